@@ -6,6 +6,11 @@
 #include "platform/sdl/sdl_host.h"
 #include "shell/run_engine.h"
 
+// The system libraries under SDL (X11, D-Bus, video drivers loaded and unloaded at run time) keep
+// allocations until exit, so a sanitizer build of this program does not look for leaks; the engine's
+// own leaks are found through the test host, which runs the same engine without them.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
 int main(int argc, char** argv) {
   std::string options;
   for (int i = 1; i < argc; ++i) {
