@@ -18,7 +18,7 @@ run: build
 	ln -sf ../tessaline $(DEMO_DIR)/tessaline
 	cd $(DEMO_DIR) && ./tessaline
 
-test: test-default test-asan test-fuzz
+test: test-fuzz test-default test-asan
 
 test-default: build
 	ctest --preset default -j $(JOBS)
