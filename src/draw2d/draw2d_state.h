@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/routine_table.h"
+#include "draw2d/screen_standin.h"
 #include "engine_fwd.h"
 
 namespace tsl {
@@ -15,6 +16,7 @@ using MapDrawFn = void (*)(Engine&, int ev);
 struct Draw2dState {
   RoutineTable<DrawFn, kDrawFnCount> drawFns;
   RoutineTable<MapDrawFn, kMapDrawCount> mapDraws;
+  ScreenStandIn screen;
 };
 
 }  // namespace tsl

@@ -1,5 +1,6 @@
 #include "platform/host.h"
 
+#include "platform/direct_input.h"
 #include "platform/game_files.h"
 
 #include <dlfcn.h>
@@ -61,6 +62,7 @@ Host::Host() {
   faults_.Register("LoadModule", "opening a shared library");
   faults_.Register("StartProgram", "starting a new instance of the program (restart)");
   RegisterFileFaults(faults_);
+  RegisterDirectInputFaults(faults_);
 }
 
 Host::~Host() = default;

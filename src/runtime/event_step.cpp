@@ -6,6 +6,7 @@
 #include "runtime/event_array.h"
 #include "runtime/event_numbers.h"
 #include "runtime/event_step_links.h"
+#include "runtime/script/script_interpreter.h"
 
 namespace tsl {
 
@@ -111,6 +112,7 @@ void CommitPass(Engine& e, int n) {
 }  // namespace
 
 void StepEvents(Engine& e) {
+  BeginScriptFrame(e);
   const int n = EventCount(e);
   PrePass(e, n);
   DecideFrameSkip(e);

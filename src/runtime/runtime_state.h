@@ -6,6 +6,8 @@
 #include "engine_fwd.h"
 #include "runtime/event_step_state.h"
 #include "runtime/scene_files/scene_data.h"
+#include "runtime/script/script_state.h"
+#include "runtime/vars/variable_state.h"
 
 namespace tsl {
 
@@ -27,8 +29,11 @@ struct RuntimeState {
   RoutineTable<EventKindFn, kEventKindCount> eventKinds;
   RoutineTable<MoveKindFn, kMoveKindCount> moveKinds;
   EngineRandom random;
+  int randomSeed = 1;  // RandomSeed: the generator restarts from it at every scene teardown
   EventStepState eventStep;
   SceneData scene;
+  ScriptState script;
+  VariableState vars;
 };
 
 }  // namespace tsl

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kit/event_file.h"
 #include "kit/game_dir.h"
 #include "kit/host_runner.h"
 #include "kit/scene_list.h"
@@ -7,9 +8,13 @@
 namespace plat {
 namespace {
 
-// The smallest game: a scene list with only the window setting, so no question is asked.
+// The smallest game: the window setting, so no question is asked, and a first scene without
+// events.
 void WriteGame(const kit::GameDir& dir) {
-  dir.writeSceneList(kit::SceneList{});
+  kit::SceneList list;
+  list.add(1, kit::kKindEventFile, "scene1.evt");
+  dir.writeSceneList(list);
+  dir.writeEventFile("scene1.evt", kit::EventFile{});
 }
 
 TEST(HeadlessBinary, MisuseEndsWithStatusOne) {

@@ -1,0 +1,165 @@
+#include "draw2d/kernels/rotate_kernels.h"
+
+#include <algorithm>
+
+#include "core/float_to_int.h"
+#include "draw2d/kernels/blend_rules.h"
+#include "draw2d/kernels/kernel_frame.h"
+#include "draw2d/kernels/pixel_formats.h"
+
+namespace tsl::kernels {
+namespace {
+
+// The engine's int32 arithmetic wraps; these keep it defined.
+inline int32_t Wrap(int64_t v) {
+  return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+inline int32_t WrapMul(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+// The source offset that one axis of the turned, centred and zoomed position u gives.
+struct Axis {
+  int32_t offset;  // the centring offset (destination size - source size) >> 1
+  bool zoomed;
+  float zoom;
+  int32_t operator()(int32_t u) const {
+    const int32_t t = Wrap(int64_t{u} - offset);
+    return zoomed ? TruncToInt(static_cast<float>(t) / zoom) : t;
+  }
+};
+
+// Above this many distinct u the per-axis lookups are computed per pixel instead of tabled.
+constexpr int kMaxTabled = 4096;
+
+template <typename Pixel, typename Rule>
+void Rotating(PixelView<Pixel> dst, Rect clip, DegreeSines sines, Rect dr, int angle, bool zoomed,
+              float zoom, PixelView<const Pixel> src, Rect sr, Rule rule) {
+  if (!dst.Usable() || !src.Usable()) return;
+  if (zoomed && !(zoom > 0.0f)) return;
+  // A source rectangle outside the image is drawn nowhere, as a surface copy would refuse it.
+  if (sr.left < 0 || sr.top < 0 || sr.right > src.width || sr.bottom > src.height ||
+      sr.right <= sr.left || sr.bottom <= sr.top)
+    return;
+  RotatingSpan span;
+  if (!RotatingVisibleSpan(dr, clip, dst.width, dst.height, span)) return;
+
+  const int a = (angle % 360 + 360) % 360;
+  const int32_t c = sines[a + 90], s = sines[a];
+  const int32_t w = Wrap(int64_t{dr.right} - dr.left), h = Wrap(int64_t{dr.bottom} - dr.top);
+  const int32_t halfA = zoomed ? TruncToInt(static_cast<float>(w >> 1) * zoom) : w >> 1;
+  const int32_t halfB = zoomed ? TruncToInt(static_cast<float>(h >> 1) * zoom) : h >> 1;
+  const int32_t sw = sr.right - sr.left, sh = sr.bottom - sr.top;
+  const Axis axisU{Wrap(int64_t{w} - sw) >> 1, zoomed, zoom};
+  const Axis axisV{Wrap(int64_t{h} - sh) >> 1, zoomed, zoom};
+  const int32_t u0 = Wrap(int64_t{WrapMul(halfA, 360 - c)} + WrapMul(halfB, s));
+  const int32_t v0 = Wrap(int64_t{WrapMul(halfB, 360 - c)} - WrapMul(halfA, s));
+
+  // U and V are linear in column and row, so their extremes lie at the corners; when no corner
+  // leaves int32 nothing in between wraps, and u = U / 360 spans a small range worth tabling.
+  auto exact = [&](int32_t start, int32_t perColumn, int32_t perRow, int64_t col, int64_t row) {
+    return int64_t{start} + col * perColumn + row * perRow;
+  };
+  int64_t uLo = INT64_MAX, uHi = INT64_MIN, vLo = INT64_MAX, vHi = INT64_MIN;
+  for (int64_t col : {span.c0, span.c1 - 1})
+    for (int64_t row : {span.r0, span.r1 - 1}) {
+      const int64_t u = exact(u0, c, -s, col, row), v = exact(v0, s, c, col, row);
+      uLo = std::min(uLo, u), uHi = std::max(uHi, u), vLo = std::min(vLo, v),
+      vHi = std::max(vHi, v);
+    }
+  const bool fits = uLo >= INT32_MIN && uHi <= INT32_MAX && vLo >= INT32_MIN && vHi <= INT32_MAX;
+  const int32_t uMin = fits ? static_cast<int32_t>(uLo / 360) : 0;
+  const int32_t vMin = fits ? static_cast<int32_t>(vLo / 360) : 0;
+  const bool tabled = fits && uHi / 360 - uMin < kMaxTabled && vHi / 360 - vMin < kMaxTabled;
+  int32_t columnOf[kMaxTabled], rowOf[kMaxTabled];
+  if (tabled) {
+    for (int32_t u = uMin; u <= uHi / 360; ++u) columnOf[u - uMin] = axisU(u);
+    for (int32_t v = vMin; v <= vHi / 360; ++v) rowOf[v - vMin] = axisV(v);
+  }
+
+  auto run = [&](auto lookU, auto lookV) {
+    for (int row = span.r0; row < span.r1; ++row) {
+      uint32_t bigU = static_cast<uint32_t>(u0) + static_cast<uint32_t>(span.c0) * c -
+                      static_cast<uint32_t>(row) * s;
+      uint32_t bigV = static_cast<uint32_t>(v0) + static_cast<uint32_t>(span.c0) * s +
+                      static_cast<uint32_t>(row) * c;
+      Pixel* out = dst.Row(static_cast<int>(int64_t{dr.top} + row)) +
+                   static_cast<ptrdiff_t>(int64_t{dr.left});
+      for (int col = span.c0; col < span.c1; ++col) {
+        const int32_t sc = lookU(static_cast<int32_t>(bigU) / 360);
+        const int32_t sv = lookV(static_cast<int32_t>(bigV) / 360);
+        bigU += static_cast<uint32_t>(c);
+        bigV += static_cast<uint32_t>(s);
+        if (static_cast<uint32_t>(sc) >= static_cast<uint32_t>(sw) ||
+            static_cast<uint32_t>(sv) >= static_cast<uint32_t>(sh))
+          continue;
+        const Pixel p = src.Row(sr.top + sv)[sr.left + sc];
+        if (p != 0) out[col] = rule(out[col], p);
+      }
+    }
+  };
+  if (tabled)
+    run([&](int32_t u) { return columnOf[u - uMin]; }, [&](int32_t v) { return rowOf[v - vMin]; });
+  else
+    run(axisU, axisV);
+}
+
+template <typename F>
+struct CopyRule {
+  typename F::Pixel operator()(typename F::Pixel, typename F::Pixel s) const { return s; }
+};
+
+template <typename F>
+struct AlphaRule {
+  AlphaTables tables;
+  explicit AlphaRule(float f) : tables(f, 1.0f - f) {}
+  typename F::Pixel operator()(typename F::Pixel d, typename F::Pixel s) const {
+    return AlphaPixel<F>(d, s, tables);
+  }
+};
+
+template <typename F>
+struct AddRule {
+  AddTable table;
+  explicit AddRule(float f) : table(f) {}
+  typename F::Pixel operator()(typename F::Pixel d, typename F::Pixel s) const {
+    return AddPixel<F>(d, s, table);
+  }
+};
+
+}  // namespace
+
+void BlitRot32(View32 dst, Rect clip, DegreeSines sines, Rect destination, int angle,
+               SourceView32 src, Rect source) {
+  Rotating(dst, clip, sines, destination, angle, false, 1.0f, src, source, CopyRule<X8R8G8B8>{});
+}
+void BlitRot16(View16 dst, Rect clip, DegreeSines sines, Rect destination, int angle,
+               SourceView16 src, Rect source) {
+  Rotating(dst, clip, sines, destination, angle, false, 1.0f, src, source, CopyRule<R5G6B5>{});
+}
+void BlitRotZoom32(View32 dst, Rect clip, DegreeSines sines, Rect destination, int angle,
+                   float zoom, SourceView32 src, Rect source) {
+  Rotating(dst, clip, sines, destination, angle, true, zoom, src, source, CopyRule<X8R8G8B8>{});
+}
+void BlitRotZoom16(View16 dst, Rect clip, DegreeSines sines, Rect destination, int angle,
+                   float zoom, SourceView16 src, Rect source) {
+  Rotating(dst, clip, sines, destination, angle, true, zoom, src, source, CopyRule<R5G6B5>{});
+}
+void BlitRotZoomAlpha32(View32 dst, Rect clip, DegreeSines sines, Rect destination, int angle,
+                        float zoom, float f, SourceView32 src, Rect source) {
+  Rotating(dst, clip, sines, destination, angle, true, zoom, src, source, AlphaRule<X8R8G8B8>(f));
+}
+void BlitRotZoomAlpha16(View16 dst, Rect clip, DegreeSines sines, Rect destination, int angle,
+                        float zoom, float f, SourceView16 src, Rect source) {
+  Rotating(dst, clip, sines, destination, angle, true, zoom, src, source, AlphaRule<R5G6B5>(f));
+}
+void BlitRotZoomAdd32(View32 dst, Rect clip, DegreeSines sines, Rect destination, int angle,
+                      float zoom, float f, SourceView32 src, Rect source) {
+  Rotating(dst, clip, sines, destination, angle, true, zoom, src, source, AddRule<X8R8G8B8>(f));
+}
+void BlitRotZoomAdd16(View16 dst, Rect clip, DegreeSines sines, Rect destination, int angle,
+                      float zoom, float f, SourceView16 src, Rect source) {
+  Rotating(dst, clip, sines, destination, angle, true, zoom, src, source, AddRule<R5G6B5>(f));
+}
+
+}  // namespace tsl::kernels

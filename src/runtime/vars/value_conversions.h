@@ -1,0 +1,44 @@
+// How a variable's float becomes the field it is stored in and back. Integers read as the nearest
+// float; writes truncate toward zero through the engine's one conversion.
+#pragma once
+
+#include <cstdint>
+
+#include "core/float_to_int.h"
+
+namespace tsl {
+
+inline float IntToVar(int32_t v) {
+  return static_cast<float>(v);
+}
+
+inline int32_t VarToInt(float v) {
+  return TruncToInt(v);
+}
+
+// The low 16 bits of the truncated value: 32768 + 100 stores 100 - 32768.
+inline int16_t VarToInt16(float v) {
+  return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(TruncToInt(v))));
+}
+
+// NaN truncates to -2147483648 and so stores 1; 0.5 truncates to 0.
+inline int32_t VarToBool(float v) {
+  return TruncToInt(v) != 0 ? 1 : 0;
+}
+
+inline float BoolToVar(int32_t v) {
+  return v != 0 ? 1.0f : 0.0f;
+}
+
+// Index arithmetic on script values wraps as the 32-bit original does.
+inline int32_t WrapAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t WrapSub(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+inline int32_t WrapMul(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+}  // namespace tsl

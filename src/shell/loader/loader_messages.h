@@ -1,0 +1,16 @@
+// The loader's message texts in code page 932, as the message boxes take them.
+#pragma once
+
+namespace tsl {
+
+// "データの読込みに失敗しました。\nアプリケーションを終了します。"
+inline constexpr char kSaveReadFailure[] =
+    "\x83"
+    "f\x81[\x83^\x82\xcc\x93\xc7\x8d\x9e\x82\xdd\x82\xc9\x8e\xb8\x94s\x82\xb5\x82\xdc\x82\xb5"
+    "\x82\xbd\x81"
+    "B\n\x83"
+    "A\x83v\x83\x8a\x83P\x81[\x83V\x83\x87\x83\x93\x82\xf0\x8fI\x97\xb9\x82\xb5\x82\xdc\x82\xb7"
+    "\x81"
+    "B";
+
+}  // namespace tsl
