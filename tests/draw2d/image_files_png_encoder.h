@@ -11,7 +11,7 @@
 
 namespace tsl::test {
 
-struct PngSpec {
+struct PngLayout {
   uint32_t width = 0;
   uint32_t height = 0;
   int bitDepth = 8;
@@ -37,7 +37,7 @@ inline int PngChannels(int colourType) {
 
 class PngEncoder {
  public:
-  static std::vector<uint8_t> Encode(const PngSpec& s) {
+  static std::vector<uint8_t> Encode(const PngLayout& s) {
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     std::vector<uint8_t> ihdr;
     Put32(ihdr, s.width);
@@ -79,7 +79,7 @@ class PngEncoder {
 
  private:
   // Filter byte 0 and packed samples for each row of each pass (one pass when not interlaced).
-  static std::vector<uint8_t> Scanlines(const PngSpec& s) {
+  static std::vector<uint8_t> Scanlines(const PngLayout& s) {
     struct Pass {
       uint32_t x0, y0, dx, dy;
     };

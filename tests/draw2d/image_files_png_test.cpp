@@ -13,7 +13,7 @@ namespace tsl {
 namespace {
 
 using test::PngEncoder;
-using test::PngSpec;
+using test::PngLayout;
 
 struct PngCase {
   const char* name;
@@ -25,8 +25,8 @@ struct PngCase {
   int paletteSize;  // PLTE entries, colour type 3
 };
 
-PngSpec MakeSpec(const PngCase& c) {
-  PngSpec s{c.width, c.height, c.bitDepth, c.colourType, c.interlaced, {}, {}};
+PngLayout MakeLayout(const PngCase& c) {
+  PngLayout s{c.width, c.height, c.bitDepth, c.colourType, c.interlaced, {}, {}};
   for (int i = 0; i < c.paletteSize; ++i) {
     s.palette.push_back({static_cast<uint8_t>(10 + i), static_cast<uint8_t>(100 + i),
                          static_cast<uint8_t>(255 - i)});
@@ -46,7 +46,7 @@ PngSpec MakeSpec(const PngCase& c) {
 }
 
 // The sample as the DIB should hold it: 16-bit samples keep their high byte.
-int Expected(const PngSpec& s, uint32_t x, uint32_t y, int ch) {
+int Expected(const PngLayout& s, uint32_t x, uint32_t y, int ch) {
   const uint16_t v = s.samples[(size_t{y} * s.width + x) * test::PngChannels(s.colourType) + ch];
   return s.bitDepth == 16 ? v >> 8 : v;
 }
@@ -80,9 +80,9 @@ TEST(ImageFilesPng, EveryColourTypeAndDepthGivesTheDibOfItsKind) {
   for (const PngCase& c : cases) {
     for (const bool marker : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (marker ? " behind Q" : ""));
-      const PngSpec spec = MakeSpec(c);
+      const PngLayout layout = MakeLayout(c);
       const std::vector<uint8_t> file =
-          marker ? WithMarker(PngEncoder::Encode(spec)) : PngEncoder::Encode(spec);
+          marker ? WithMarker(PngEncoder::Encode(layout)) : PngEncoder::Encode(layout);
       const std::optional<DibImage> image = ReadPngFile(file);
       ASSERT_TRUE(image.has_value());
 
@@ -104,8 +104,8 @@ TEST(ImageFilesPng, EveryColourTypeAndDepthGivesTheDibOfItsKind) {
         const int greyDepth = c.bitDepth == 16 ? 8 : c.bitDepth;
         for (size_t i = 0; i < image->palette.size(); ++i) {
           RgbQuad want{};
-          if (c.colourType == 3 && i < spec.palette.size()) {
-            want = RgbQuad{spec.palette[i][2], spec.palette[i][1], spec.palette[i][0], 0};
+          if (c.colourType == 3 && i < layout.palette.size()) {
+            want = RgbQuad{layout.palette[i][2], layout.palette[i][1], layout.palette[i][0], 0};
           } else if (c.colourType != 3 && i < (size_t{1} << greyDepth)) {
             const auto g = static_cast<uint8_t>(i * 255 / ((1u << greyDepth) - 1));
             want = RgbQuad{g, g, g, 0};
@@ -122,16 +122,16 @@ TEST(ImageFilesPng, EveryColourTypeAndDepthGivesTheDibOfItsKind) {
         for (uint32_t x = 0; x < c.width; ++x) {
           if (colour) {
             const uint8_t* p = row + x * (bpp / 8);
-            EXPECT_EQ(p[0], Expected(spec, x, y, 2)) << x << "," << y;
-            EXPECT_EQ(p[1], Expected(spec, x, y, 1)) << x << "," << y;
-            EXPECT_EQ(p[2], Expected(spec, x, y, 0)) << x << "," << y;
+            EXPECT_EQ(p[0], Expected(layout, x, y, 2)) << x << "," << y;
+            EXPECT_EQ(p[1], Expected(layout, x, y, 1)) << x << "," << y;
+            EXPECT_EQ(p[2], Expected(layout, x, y, 0)) << x << "," << y;
             if (bpp == 32) {
-              EXPECT_EQ(p[3], Expected(spec, x, y, 3)) << x << "," << y;
+              EXPECT_EQ(p[3], Expected(layout, x, y, 3)) << x << "," << y;
             }
           } else {
             const uint32_t bit = x * bpp;
             const int index = (row[bit / 8] >> (8 - bpp - bit % 8)) & ((1 << bpp) - 1);
-            EXPECT_EQ(index, Expected(spec, x, y, 0)) << x << "," << y;
+            EXPECT_EQ(index, Expected(layout, x, y, 0)) << x << "," << y;
           }
         }
       }
@@ -185,7 +185,7 @@ TEST(ImageFilesPng, TwoBitRowsWidenInPlaceKeepingEachValue) {
 }
 
 TEST(ImageFilesPng, DamagedOrOversizedFilesAreRefused) {
-  const std::vector<uint8_t> good = PngEncoder::Encode(MakeSpec({"", 4, 4, 8, 2, false, 0}));
+  const std::vector<uint8_t> good = PngEncoder::Encode(MakeLayout({"", 4, 4, 8, 2, false, 0}));
   ASSERT_TRUE(ReadPngFile(good).has_value());
   const size_t ihdrEnd = 8 + 25;
 
@@ -239,7 +239,7 @@ TEST(ImageFilesPng, DamagedOrOversizedFilesAreRefused) {
 TEST(ImageFilesPng, MarkedPngIsNotTakenForAMarkedBmp) {
   // The image search tries the "Q" bitmap path first; a marked PNG must fail there cleanly.
   const std::vector<uint8_t> file =
-      WithMarker(PngEncoder::Encode(MakeSpec({"", 2, 2, 8, 2, false, 0})));
+      WithMarker(PngEncoder::Encode(MakeLayout({"", 2, 2, 8, 2, false, 0})));
   EXPECT_FALSE(ReadPrefixedBmpFile(file).has_value());
   EXPECT_TRUE(ReadPngFile(file).has_value());
 }
