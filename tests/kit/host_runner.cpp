@@ -83,12 +83,26 @@ std::string Unescape(std::string_view s) {
   return out;
 }
 
-// Runs argv in `cwd` with its output in two files; returns the pid or -1 with errno set.
-pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& cwd,
-            const std::filesystem::path& out, const std::filesystem::path& err) {
+// Runs argv in `cwd` with its output in two files and the inherited environment, where `extraEnv`
+// adds or replaces variables; returns the pid or -1 with errno set.
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+            const std::filesystem::path& cwd, const std::filesystem::path& out,
+            const std::filesystem::path& err) {
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  std::vector<char*> env;
+  for (const std::string& e : extraEnv) env.push_back(const_cast<char*>(e.c_str()));
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view entry(*e);
+    const bool replaced = std::any_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& x) {
+      const size_t eq = x.find('=');
+      return eq != std::string::npos && entry.size() > eq &&
+             entry.substr(0, eq + 1) == x.substr(0, eq + 1);
+    });
+    if (!replaced) env.push_back(*e);
+  }
+  env.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
   posix_spawn_file_actions_init(&actions);
@@ -101,7 +115,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::filesystem::path& c
   posix_spawnattr_setpgroup(&attr, 0);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   pid_t pid = -1;
-  const int rc = posix_spawn(&pid, args[0], &actions, &attr, args.data(), environ);
+  const int rc = posix_spawn(&pid, args[0], &actions, &attr, args.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {
@@ -204,7 +218,8 @@ RunResult RunHost(const GameDir& dir, const RunOptions& options) {
   argv.push_back("--");
   for (std::string& w : SplitBlanks(options.engineOptions)) argv.push_back(std::move(w));
 
-  const pid_t pid = Spawn(argv, dir.path(), run / "stdout.txt", run / "stderr.txt");
+  const pid_t pid =
+      Spawn(argv, options.environment, dir.path(), run / "stdout.txt", run / "stderr.txt");
   if (pid < 0) {
     result.failure = "cannot start " + argv[0] + ": " + std::strerror(errno);
     return result;

@@ -28,6 +28,7 @@ struct RunOptions {
   bool audioOut = false;
   std::chrono::milliseconds limit{60000};  // wall clock; the host is killed after it
   std::string program;                     // empty: the test host
+  std::vector<std::string> environment;    // "NAME=value" entries added to the host's environment
 };
 
 // One line of the message log, its text decoded (\n, \t, \\ and \xNN back to bytes).

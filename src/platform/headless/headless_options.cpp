@@ -176,6 +176,8 @@ Runs the engine without a display: a virtual clock, scripted input, captured fra
                              F mouse left|right down|up|dblclk
                              F pad P axis x|y VALUE    F pad P button B down|up
                              F activate 0|1            F close
+                           a line for frame F comes at the start of the first loop pass after
+                           F - 1 game frames ran (F 0 and 1: the first pass, before the load);
                            when the engine waits for a message, the next line is delivered at
                            once (the clock moves to its time); with none left the run ends
                            (reason harness, status 1)
