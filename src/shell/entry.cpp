@@ -48,6 +48,9 @@ void TakeOptions(Engine& e) {
   s.timing.sSleepW = o.sSleepW;
   s.timing.frameRate = o.frameRate;
   s.window.windowFlags = o.windowFlags;
+  // The starting mode waits for the vertical blank; a window moves to the compositor's wait
+  // later, and "-ws" chooses another.
+  e.runtime.eventStep.outside.vsyncMode = 1;
   if (o.vsyncModeRequest >= 0 && o.vsyncLock == 0) {
     e.runtime.eventStep.outside.vsyncMode = o.vsyncModeRequest;
   }
