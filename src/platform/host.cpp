@@ -2,6 +2,7 @@
 
 #include "platform/direct_input.h"
 #include "platform/game_files.h"
+#include "platform/surfaces.h"
 
 #include <dlfcn.h>
 
@@ -63,6 +64,7 @@ Host::Host() {
   faults_.Register("StartProgram", "starting a new instance of the program (restart)");
   RegisterFileFaults(faults_);
   RegisterDirectInputFaults(faults_);
+  RegisterSurfaceFaults(faults_);
 }
 
 Host::~Host() = default;

@@ -4,11 +4,15 @@
 #include "runtime/animation_commands.h"
 #include "runtime/route/route_commands.h"
 #include "runtime/script/comparison_commands.h"
+#include "runtime/script/event_control_commands.h"
 #include "runtime/script/flow_commands.h"
+#include "runtime/script/input_commands.h"
+#include "runtime/script/motion_commands.h"
 #include "runtime/script/scene_commands.h"
 #include "runtime/script/script_interpreter.h"
 #include "runtime/script/sound_commands.h"
 #include "runtime/script/value_commands.h"
+#include "runtime/script/value_more_commands.h"
 
 namespace tsl {
 
@@ -69,6 +73,10 @@ void RegisterCommands(Engine& e) {
   t.Set(13, e.sound.deviceExists ? Cmd_SoundRestart : Cmd_Nop);
   RegisterAnimationCommands(e);
   RegisterRouteCommands(e);
+  RegisterValueMoreCommands(e);
+  RegisterEventControlCommands(e);
+  RegisterInputCommands(e);
+  RegisterMotionCommands(e);
 }
 
 }  // namespace tsl

@@ -92,7 +92,8 @@ struct InputState {
   int mouseX = 0;  // the absolute position kept for the device mouse
   int mouseY = 0;
   bool mouseResync = false;
-  int32_t sMse_IS = 0;  // the cursor is confined
+  int32_t sMse_IS = 0;          // the cursor is confined
+  int32_t rememberedInput = 0;  // the input-change test's word of the previous frame
   plat::Rect clipRect;
 };
 

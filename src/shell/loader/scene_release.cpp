@@ -73,7 +73,7 @@ void ReleaseScene(Engine& e) {
   d.saveNameRecords.clear();
   d.messageListRecords.clear();
   StopTune(e);
-  // The remembered word of the input-change test comes with that command.
+  e.shell.input.rememberedInput = 0;
   ReleaseGameInput(e.shell.input);
   e.runtime.random.Seed(static_cast<uint32_t>(e.runtime.randomSeed));
   HalfFrameToggle(e) = 1;
