@@ -4,6 +4,7 @@
 #include "runtime/animation_commands.h"
 #include "runtime/route/route_commands.h"
 #include "runtime/script/comparison_commands.h"
+#include "runtime/script/direction_speed_commands.h"
 #include "runtime/script/event_control_commands.h"
 #include "runtime/script/flow_commands.h"
 #include "runtime/script/input_commands.h"
@@ -77,6 +78,7 @@ void RegisterCommands(Engine& e) {
   RegisterEventControlCommands(e);
   RegisterInputCommands(e);
   RegisterMotionCommands(e);
+  RegisterDirectionSpeedCommands(e);
 }
 
 }  // namespace tsl
