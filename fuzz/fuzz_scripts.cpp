@@ -1,0 +1,84 @@
+// Random script lines run through a small scene for a few frames: four characters each run one
+// container whose 50 lines come from the input (the rest of the input overlays the characters'
+// bodies). No command may crash or touch memory outside the engine's tables.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "fuzz_host.h"
+#include "runtime/draw_fn_standin.h"
+#include "runtime/event_array.h"
+#include "runtime/event_kinds.h"
+#include "runtime/event_numbers.h"
+#include "runtime/event_step.h"
+#include "runtime/move_kinds.h"
+#include "runtime/script/command_table.h"
+#include "runtime/vars/variable_tables.h"
+#include "shell/math/direction_tables.h"
+#include "shell/math/sine_tables.h"
+
+namespace {
+
+using namespace tsl;
+
+constexpr int kCharacters = 4;
+constexpr int kEvents = 2 * kCharacters;
+constexpr int kFrames = 4;
+
+// The angle tables take a while to build; every engine gets a copy.
+const AngleState& BuiltAngles() {
+  static const AngleState* angles = [] {
+    auto* a = new AngleState;
+    FillSineTables(*a);
+    BuildDirectionTables(*a);
+    return a;
+  }();
+  return *angles;
+}
+
+// Copies the next bytes of the input into `dst` (zeros once the input runs out).
+void Take(const uint8_t*& data, size_t& size, void* dst, size_t n) {
+  const size_t k = std::min(n, size);
+  std::memcpy(dst, data, k);
+  data += k;
+  size -= k;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  tsl::fuzz::EnterWorkDir();
+  tsl::fuzz::FuzzEngine f;
+  Engine& e = *f.engine;
+  e.shell.angles = BuiltAngles();
+  RegisterEventKindRoutines(e);
+  RegisterMoveKinds(e);
+  RegisterDrawFnStandIns(e);
+  RegisterCommands(e);
+  RegisterVariableGetters(e);
+  RegisterVariableSetters(e);
+  // Small line bounds, so inputs that loop reach them quickly and the bounds are exercised too.
+  e.runtime.script.limits.linesPerRun = 2000;
+  e.runtime.script.limits.linesPerFrame = 6000;
+
+  SceneData& s = e.runtime.scene;
+  s.events.assign(kEvents + 1, EventRecord{});
+  s.header.eventCount = kEvents;
+  s.header.mainCount = kEvents;
+  for (int i = 0; i < kCharacters; ++i) {
+    EventRecord& box = s.events[kCharacters + i];
+    box.kind = kKindScript;
+    box.state = kStateRemoved;
+    Take(data, size, box.body.raw, sizeof box.body.raw);
+  }
+  for (int i = 0; i < kCharacters; ++i) {
+    EventRecord& r = s.events[i];
+    Take(data, size, r.body.raw, sizeof r.body.raw);
+    r.kind = kKindCharacter;
+    r.state = kStateActive;
+    r.body.character.moveKind = kMoveScriptOnly;
+    r.body.character.scriptContainer = kCharacters + i;
+  }
+  for (int frame = 0; frame < kFrames; ++frame) StepEvents(e);
+  return 0;
+}
