@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/civil_date.h"
 #include "runtime/script/operands.h"
 
 namespace tsl {
@@ -17,21 +18,11 @@ double Between(Engine& e, double low, double high) {
   return low + (high - low) * Draw(e);
 }
 
-// Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
 // The calendar time in seconds, low 32 bits, taken from the host's clock of the date.
 int32_t CalendarSeconds(Engine& e) {
   const plat::LocalTime t = e.host.GetLocalTime();
-  const int64_t seconds =
-      DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+  const int64_t seconds = plat::DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 +
+                          t.minute * 60 + t.second;
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(seconds)));
 }
 
