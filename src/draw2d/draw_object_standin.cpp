@@ -1,5 +1,7 @@
 // Stand-in for the draw objects and the system-font text: no textures, no surfaces, no glyphs.
 #include "draw2d/draw_object_standin.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/text/sys_text.h"
 
 #include <string>
 
@@ -71,8 +73,17 @@ int AlphaFromColorKey(Engine& e, int texture) {
   return 0;
 }
 
-void ClipToView(Engine& e) {
-  Record(e, "ClipToView");
+void RestoreSurfaces(Engine& /*e*/) {}
+
+int CreateObject(Engine& e, int /*width*/, int /*height*/, int /*kind*/) {
+  return e.draw2d.screen.nextObject++;
 }
+
+int LoadObject(Engine& e, std::string_view /*name*/, int /*kind*/, int* is32bit) {
+  if (is32bit != nullptr) *is32bit = 0;
+  return e.draw2d.screen.nextObject++;
+}
+
+void ReleaseObject(Engine& /*e*/, int /*object*/) {}
 
 }  // namespace tsl::vnDraw

@@ -1,9 +1,11 @@
 // Stand-in for the 2D screen: the back buffer is system memory, presenting hands it to the host.
 #include "draw2d/screen_standin.h"
+#include "draw2d/screen/screen.h"
 
 #include <algorithm>
 #include <string>
 
+#include "draw2d/blits/fills.h"
 #include "engine.h"
 #include "shell/shell_links.h"
 #include "shell/win_main.h"
@@ -60,11 +62,6 @@ int Screen(Engine& e) {
   return 1;
 }
 
-void ClearBackBuffer(Engine& e) {
-  std::vector<uint8_t>& px = e.draw2d.screen.pixels;
-  std::fill(px.begin(), px.end(), uint8_t{0});
-}
-
 uint32_t Present(Engine& e) {
   const ScreenStandIn& scr = e.draw2d.screen;
   if (!scr.pixels.empty()) {
@@ -88,18 +85,6 @@ void ShowError(Engine& e, std::string_view message, std::string_view /*method*/)
 int GetDesktopDepth(Engine& e) {
   return e.host.GetDesktop().bitsPerPixel;
 }
-
-void RestoreSurfaces(Engine& /*e*/) {}
-
-int CreateObject(Engine& e, int /*width*/, int /*height*/, int /*kind*/) {
-  return e.draw2d.screen.nextObject++;
-}
-
-int LoadObject(Engine& e, std::string_view /*name*/, int /*kind*/) {
-  return e.draw2d.screen.nextObject++;
-}
-
-void ReleaseObject(Engine& /*e*/, int /*object*/) {}
 
 void Shutdown(Engine& e) {
   e.draw2d.screen.pixels.clear();

@@ -20,22 +20,3 @@ struct ScreenStandIn {
 };
 
 }  // namespace tsl
-
-namespace tsl::vnDraw {
-
-// Makes the back buffer at the screen size, then runs the initialisations of the set-up, each
-// after its progress line. 1 on success, 0 when no back buffer can be made.
-int Screen(Engine& e);
-void ClearBackBuffer(Engine& e);
-// Shows the back buffer (after the display refresh when vertical sync is on); returns the time.
-uint32_t Present(Engine& e);
-// The library layers' error routine: the message alone, the caption, the warning icon.
-void ShowError(Engine& e, std::string_view message, std::string_view method);
-int GetDesktopDepth(Engine& e);
-void RestoreSurfaces(Engine& e);
-int CreateObject(Engine& e, int width, int height, int kind);
-int LoadObject(Engine& e, std::string_view name, int kind);
-void ReleaseObject(Engine& e, int object);
-void Shutdown(Engine& e);
-
-}  // namespace tsl::vnDraw

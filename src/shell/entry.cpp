@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "draw2d/screen_standin.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
 #include "runtime/scene_files/scene_list.h"
 #include "shell/main_loop.h"
 #include "shell/math/angle_resolution.h"

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <string>
 
-#include "draw2d/screen_standin.h"
+#include "draw2d/blits/fills.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
 #include "runtime/event_step.h"
 #include "runtime/save/save_standin.h"
 #include "shell/pacing.h"

@@ -2,7 +2,8 @@
 // engine's draw objects and the defaults of a game.
 #include <algorithm>
 
-#include "draw2d/screen_standin.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
 #include "runtime/draw_fn_standin.h"
 #include "runtime/event_kinds.h"
 #include "runtime/move_kinds.h"

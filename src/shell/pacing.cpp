@@ -1,8 +1,9 @@
 #include "shell/pacing.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
 
 #include <algorithm>
 
-#include "draw2d/screen_standin.h"
 #include "engine.h"
 #include "runtime/event_step_links.h"
 

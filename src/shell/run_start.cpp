@@ -2,7 +2,9 @@
 // the scene of a restart back and hands over to the frames.
 #include <cstdio>
 
-#include "draw2d/screen_standin.h"
+#include "draw2d/blits/fills.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
 #include "platform/game_files.h"
 #include "shell/shell_messages.h"
 #include "shell/shutdown.h"

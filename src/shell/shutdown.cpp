@@ -1,6 +1,7 @@
 #include "shell/shutdown.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
 
-#include "draw2d/screen_standin.h"
 #include "engine.h"
 #include "runtime/save/save_standin.h"
 #include "shell/shell_links.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "draw2d/screen_fixture.h"
 #include "runtime/script_fixture.h"
 
 namespace tsl::test {
@@ -130,13 +131,13 @@ TEST(ScriptValueCommands, ChangeSceneTakesAScenePositiveAndQuitRaisesTheFlag) {
 
 TEST(ScriptValueCommands, ClearScreenFillsTheBackBufferWithZero) {
   ScriptFixture f;
-  ScreenStandIn& s = f.e.draw2d.screen;
-  s.width = 4;
-  s.height = 2;
-  s.pitch = 16;
-  s.pixels.assign(32, uint8_t{0xAB});
+  MakeTestScreen(f.e, plat::SurfaceFormat::X8R8G8B8, 4, 2);
+  plat::Surface& back = *f.e.draw2d.display.backBuffer;
+  FillPixels(f.e, back, 0xABABABABu);
   f.Command(kClearScreen, 0);
-  EXPECT_EQ(s.pixels, std::vector<uint8_t>(32, 0));
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(back.PixelAt(x, y), 0u) << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -46,18 +46,16 @@ TEST_F(LoaderPostLoad, TransparentColourByModeSkipsEmptyEntries) {
       {"black, whatever the RGB bytes",
        0xFFFFFF00u,
        {"SetDefaultColorKey " + s + " 0x00000000", "SetKeyColor 77 0x00000000",
-        "SetSurfaceColorKey 77 0xffffffff", "ColorFromRGB 0 0 0", "AlphaFromColorKey 90",
-        "ClipToView"}},
+        "SetSurfaceColorKey 77 0xffffffff", "ColorFromRGB 0 0 0", "AlphaFromColorKey 90"}},
       {"each image's top-left pixel",
        0x00FF0001u,
        {"SetColorKeyFromPixel " + s, "SetKeyColor 77 0x0000ff00",
-        "SetSurfaceColorKey 77 0xffffffff", "ColorFromRGB 0 0 0", "AlphaFromColorKey 90",
-        "ClipToView"}},
+        "SetSurfaceColorKey 77 0xffffffff", "ColorFromRGB 0 0 0", "AlphaFromColorKey 90"}},
       {"the RGB of bytes 1 to 3",
        0x33221102u,
        {"SetDefaultColorKey " + s + " 0x00332211", "SetKeyColor 77 0x00332211",
-        "ColorFromRGB 17 34 51", "AlphaFromColorKey 90", "ClipToView"}},
-      {"other modes leave the keys", 0x33221103u, {"ClipToView"}},
+        "ColorFromRGB 17 34 51", "AlphaFromColorKey 90"}},
+      {"other modes leave the keys", 0x33221103u, {}},
   };
   for (const Case& c : cases) {
     LoadTwoImages(c.word);

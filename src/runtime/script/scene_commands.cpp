@@ -1,6 +1,8 @@
 #include "runtime/script/scene_commands.h"
+#include "draw2d/blits/fills.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
 
-#include "draw2d/screen_standin.h"
 #include "runtime/script/operands.h"
 
 namespace tsl {

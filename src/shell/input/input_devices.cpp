@@ -1,5 +1,6 @@
 // Creating, acquiring and releasing the input devices.
-#include "draw2d/screen_standin.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
 #include "engine.h"
 #include "shell/input/input_layer.h"
 #include "shell/input/input_messages.h"

@@ -2,7 +2,8 @@
 // saved state and the clip rectangle.
 #include <cstdint>
 
-#include "draw2d/draw_object_standin.h"
+#include "draw2d/blits/clip_rect.h"
+#include "draw2d/objects/draw_objects.h"
 #include "engine.h"
 #include "runtime/save/save_standin.h"
 #include "runtime/scene_files/event_keep.h"

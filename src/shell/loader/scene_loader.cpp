@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "draw2d/draw_object_standin.h"
-#include "draw2d/screen_standin.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
+#include "draw2d/text/sys_text.h"
 #include "engine.h"
 #include "runtime/event_step_links.h"
 #include "runtime/scene_files/event_file.h"

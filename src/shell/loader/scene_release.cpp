@@ -2,7 +2,8 @@
 // second time at shutdown, so every table is emptied as it is released.
 #include <algorithm>
 
-#include "draw2d/screen_standin.h"
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen/screen.h"
 #include "engine.h"
 #include "runtime/event_step_links.h"
 #include "runtime/scene_files/event_points.h"
