@@ -71,8 +71,10 @@ void InitEngine(Engine& e) {
   FillSineTables(s.angles);
 
   s.tileScrollWidth = s.screenWidth;  // the back buffer's width also when the setting is -1
-  s.workObject = vnDraw::CreateObject(e, s.screenWidth, s.screenWidth, 1);
-  s.sysFontObject = vnDraw::LoadObject(e, "SYSFONT", 2);
+  // Square with the longer screen side, so a tall screen's blends stay inside it.
+  const int workSide = std::max(s.screenWidth, s.screenHeight);
+  e.draw2d.objects.workObject = vnDraw::CreateObject(e, workSide, workSide, 1);
+  e.draw2d.objects.sysFontObject = vnDraw::LoadObject(e, "SYSFONT", 2);
   if (s.quitFlag != 0) return;
 
   s.loadingFlag = 1;

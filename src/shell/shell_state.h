@@ -114,8 +114,6 @@ struct ShellState {
   int sScrOut = 0;
   float sHitCom = 0.999f;
   int drawColor = 0;
-  int workObject = 0;
-  int sysFontObject = 0;
   int tileScrollWidth = 640;
   int screenWidth = 640;  // the back buffer's size (the screen the game draws on)
   int screenHeight = 480;

@@ -17,8 +17,8 @@ void ReleaseGame(Engine& e) {
   ReleaseScene(e);
   SceneData& scene = e.runtime.scene;
   scene.sceneList.clear();
-  vnDraw::ReleaseObject(e, s.workObject);
-  vnDraw::ReleaseObject(e, s.sysFontObject);
+  vnDraw::ReleaseObject(e, e.draw2d.objects.workObject);
+  vnDraw::ReleaseObject(e, e.draw2d.objects.sysFontObject);
   scene.keep = EventKeep{};
   // The fade flat comes with the 3D drawing: none exists yet.
   ReleaseTuneLibrary(e);

@@ -13,7 +13,7 @@ class LoaderPostLoad : public LoaderTest {
   // Image 0 has a display copy only (draw kind 25), image 1 no copy at all (draw kind 37).
   void LoadTwoImages(uint32_t colorKey) {
     ResetEngine();
-    E().shell.workObject = 77;
+    E().draw2d.objects.workObject = 77;
     kit::SceneList list;
     list.add(1, kit::kKindEventFile, "ev.dat")
         .add(1, kit::kKindImage, "a.bmp")

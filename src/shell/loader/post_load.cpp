@@ -36,7 +36,7 @@ void ApplyTransparentColour(Engine& e) {
   const uint32_t word = static_cast<uint32_t>(e.runtime.scene.trailer.colorKey);
   const uint32_t mode = word & 0xFF;
   const uint32_t rgb = Rgb((word >> 8) & 0xFF, (word >> 16) & 0xFF, word >> 24);
-  const int work = e.shell.workObject;
+  const int work = e.draw2d.objects.workObject;
   if (mode > 2) return;
   for (const int32_t object : l.imageSlots) {
     if (object == 0) continue;
