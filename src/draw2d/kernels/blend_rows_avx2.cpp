@@ -88,6 +88,76 @@ TSL_AVX2 int AlphaRow(typename F::Pixel* d, const typename F::Pixel* s, int n, f
   return i;
 }
 
+// X8R8G8B8 with its channels taken by byte shuffles, and the row's last pixels through masked
+// loads and stores, so a row of any width is done here. Lanes the mask leaves out load as 0,
+// which the zero test keeps as they were, and are never stored.
+TSL_AVX2 inline __m256i ByteChannel(__m256i p, int byte) {
+  const int8_t z = -128;
+  const auto b = static_cast<int8_t>(byte);
+  const __m128i lane = _mm_setr_epi8(b, z, z, z, b + 4, z, z, z, b + 8, z, z, z, b + 12, z, z, z);
+  return _mm256_shuffle_epi8(p, _mm256_broadcastsi128_si256(lane));
+}
+
+TSL_AVX2 inline __m256i TailMask(int left) {
+  const __m256i index = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(left), index);
+}
+
+template <typename Blend>
+TSL_AVX2 inline void Row32(uint32_t* d, const uint32_t* s, int n, Blend blend) {
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i sv0 = Load8(s + i), dv0 = Load8(d + i);
+    const __m256i sv1 = Load8(s + i + 8), dv1 = Load8(d + i + 8);
+    const __m256i r0 = blend(dv0, sv0), r1 = blend(dv1, sv1);
+    Store8(d + i, KeepWhereSourceZero(r0, dv0, sv0));
+    Store8(d + i + 8, KeepWhereSourceZero(r1, dv1, sv1));
+  }
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = Load8(s + i), dv = Load8(d + i);
+    Store8(d + i, KeepWhereSourceZero(blend(dv, sv), dv, sv));
+  }
+  if (i < n) {
+    const __m256i m = TailMask(n - i);
+    const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), m);
+    const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), m);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), m,
+                           KeepWhereSourceZero(blend(dv, sv), dv, sv));
+  }
+}
+
+TSL_AVX2 inline __m256i Merge32(__m256i b, __m256i g, __m256i r) {
+  return _mm256_or_si256(_mm256_or_si256(b, _mm256_slli_epi32(g, 8)), _mm256_slli_epi32(r, 16));
+}
+
+TSL_AVX2 int AlphaRow32(uint32_t* d, const uint32_t* s, int n, float f, float g) {
+  const __m256 vf = _mm256_set1_ps(f), vg = _mm256_set1_ps(g);
+  const __m256i max = _mm256_set1_epi32(255);
+  Row32(d, s, n, [&](__m256i dv, __m256i sv) TSL_AVX2 {
+    auto one = [&](int byte) TSL_AVX2 {
+      const __m256 fromD = _mm256_mul_ps(_mm256_cvtepi32_ps(ByteChannel(dv, byte)), vg);
+      const __m256 fromS = _mm256_mul_ps(_mm256_cvtepi32_ps(ByteChannel(sv, byte)), vf);
+      return _mm256_min_epu32(_mm256_cvttps_epi32(_mm256_add_ps(fromD, fromS)), max);
+    };
+    return Merge32(one(0), one(1), one(2));
+  });
+  return n;
+}
+
+TSL_AVX2 int AddRow32(uint32_t* d, const uint32_t* s, int n, float f) {
+  const __m256 vf = _mm256_set1_ps(f);
+  const __m256i max = _mm256_set1_epi32(255);
+  Row32(d, s, n, [&](__m256i dv, __m256i sv) TSL_AVX2 {
+    auto one = [&](int byte) TSL_AVX2 {
+      const __m256i scaled =
+          _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(ByteChannel(sv, byte)), vf));
+      return _mm256_min_epu32(_mm256_add_epi32(ByteChannel(dv, byte), scaled), max);
+    };
+    return Merge32(one(0), one(1), one(2));
+  });
+  return n;
+}
+
 TSL_AVX2 int AddSatRow32(uint32_t* d, const uint32_t* s, int n) {
   // Eight-bit channels: the clamped sum is the saturating byte add; the fourth byte becomes 0.
   const __m256i channels = _mm256_set1_epi32(0x00FFFFFF);
@@ -134,7 +204,7 @@ bool CpuHasAvx2() {
 }
 
 int AddRowAvx2(uint32_t* d, const uint32_t* s, int n, float f) {
-  return AddRow<X8R8G8B8>(d, s, n, f);
+  return AddRow32(d, s, n, f);
 }
 int AddRowAvx2(uint16_t* d, const uint16_t* s, int n, float f) {
   return AddRow<R5G6B5>(d, s, n, f);
@@ -146,7 +216,7 @@ int AddSatRowAvx2(uint16_t* d, const uint16_t* s, int n) {
   return AddSatRow16(d, s, n);
 }
 int AlphaRowAvx2(uint32_t* d, const uint32_t* s, int n, float f, float g) {
-  return AlphaRow<X8R8G8B8>(d, s, n, f, g);
+  return AlphaRow32(d, s, n, f, g);
 }
 int AlphaRowAvx2(uint16_t* d, const uint16_t* s, int n, float f, float g) {
   return AlphaRow<R5G6B5>(d, s, n, f, g);
