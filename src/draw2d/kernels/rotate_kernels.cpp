@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/float_to_int.h"
+#include "draw2d/kernels/blend_rows_avx2.h"
 #include "draw2d/kernels/blend_rules.h"
 #include "draw2d/kernels/kernel_frame.h"
 #include "draw2d/kernels/pixel_formats.h"
@@ -31,6 +32,8 @@ struct Axis {
 
 // Above this many distinct u the per-axis lookups are computed per pixel instead of tabled.
 constexpr int kMaxTabled = 4096;
+// Pixels a blending rotation gathers before it blends them.
+constexpr int kGatherChunk = 256;
 
 template <typename Pixel, typename Rule>
 void Rotating(PixelView<Pixel> dst, Rect clip, DegreeSines sines, Rect dr, int angle, bool zoomed,
@@ -77,24 +80,74 @@ void Rotating(PixelView<Pixel> dst, Rect clip, DegreeSines sines, Rect dr, int a
     for (int32_t v = vMin; v <= vHi / 360; ++v) rowOf[v - vMin] = axisV(v);
   }
 
+  // The first column of [a, b) where pred holds, pred being false then true along the row.
+  auto firstTrue = [](int a, int b, auto pred) {
+    while (a < b) {
+      const int m = a + (b - a) / 2;
+      if (pred(m)) {
+        b = m;
+      } else {
+        a = m + 1;
+      }
+    }
+    return a;
+  };
+  // The columns whose source index lies in [0, size): an index that is monotonic along the row
+  // (its position is linear in the column, and the division and the zoom keep the order) is valid
+  // on one interval, found by bisection, so the pixels outside the picture are never visited.
+  auto validColumns = [&](auto index, int32_t slope, int32_t size, int& lo, int& hi) {
+    const int a = std::max(lo, span.c0), b = std::min(hi, span.c1);
+    if (slope >= 0) {
+      lo = firstTrue(a, b, [&](int col) { return index(col) >= 0; });
+      hi = firstTrue(a, b, [&](int col) { return index(col) >= size; });
+    } else {
+      lo = firstTrue(a, b, [&](int col) { return index(col) < size; });
+      hi = firstTrue(a, b, [&](int col) { return index(col) < 0; });
+    }
+  };
+
   auto run = [&](auto lookU, auto lookV) {
     for (int row = span.r0; row < span.r1; ++row) {
-      uint32_t bigU = static_cast<uint32_t>(u0) + static_cast<uint32_t>(span.c0) * c -
+      int lo = span.c0, hi = span.c1;
+      if (fits) {
+        validColumns(
+            [&](int col) { return lookU(static_cast<int32_t>(exact(u0, c, -s, col, row)) / 360); },
+            c, sw, lo, hi);
+        validColumns(
+            [&](int col) { return lookV(static_cast<int32_t>(exact(v0, s, c, col, row)) / 360); },
+            s, sh, lo, hi);
+        if (lo >= hi) continue;
+      }
+      uint32_t bigU = static_cast<uint32_t>(u0) + static_cast<uint32_t>(lo) * c -
                       static_cast<uint32_t>(row) * s;
-      uint32_t bigV = static_cast<uint32_t>(v0) + static_cast<uint32_t>(span.c0) * s +
+      uint32_t bigV = static_cast<uint32_t>(v0) + static_cast<uint32_t>(lo) * s +
                       static_cast<uint32_t>(row) * c;
       Pixel* out = dst.Row(static_cast<int>(int64_t{dr.top} + row)) +
                    static_cast<ptrdiff_t>(int64_t{dr.left});
-      for (int col = span.c0; col < span.c1; ++col) {
+      auto sourceAt = [&]() -> Pixel {
         const int32_t sc = lookU(static_cast<int32_t>(bigU) / 360);
         const int32_t sv = lookV(static_cast<int32_t>(bigV) / 360);
         bigU += static_cast<uint32_t>(c);
         bigV += static_cast<uint32_t>(s);
         if (static_cast<uint32_t>(sc) >= static_cast<uint32_t>(sw) ||
             static_cast<uint32_t>(sv) >= static_cast<uint32_t>(sh))
-          continue;
-        const Pixel p = src.Row(sr.top + sv)[sr.left + sc];
-        if (p != 0) out[col] = rule(out[col], p);
+          return 0;
+        return src.Row(sr.top + sv)[sr.left + sc];
+      };
+      if constexpr (Rule::kBlendsRows) {
+        // The turned source is gathered a chunk at a time, then blended by the row rules, which
+        // skip its zero pixels as the per-pixel rule would.
+        Pixel gathered[kGatherChunk];
+        for (int col = lo; col < hi; col += kGatherChunk) {
+          const int n = std::min(kGatherChunk, hi - col);
+          for (int i = 0; i < n; ++i) gathered[i] = sourceAt();
+          rule.Row(out + col, gathered, n);
+        }
+      } else {
+        for (int col = lo; col < hi; ++col) {
+          const Pixel p = sourceAt();
+          if (p != 0) out[col] = rule(out[col], p);
+        }
       }
     }
   };
@@ -106,24 +159,33 @@ void Rotating(PixelView<Pixel> dst, Rect clip, DegreeSines sines, Rect dr, int a
 
 template <typename F>
 struct CopyRule {
+  static constexpr bool kBlendsRows = false;
   typename F::Pixel operator()(typename F::Pixel, typename F::Pixel s) const { return s; }
 };
 
 template <typename F>
 struct AlphaRule {
+  static constexpr bool kBlendsRows = true;
+  float f, g;
   AlphaTables tables;
-  explicit AlphaRule(float f) : tables(f, 1.0f - f) {}
-  typename F::Pixel operator()(typename F::Pixel d, typename F::Pixel s) const {
-    return AlphaPixel<F>(d, s, tables);
+  bool wide = CpuHasAvx2();
+  explicit AlphaRule(float factor) : f(factor), g(1.0f - factor), tables(f, g) {}
+  void Row(typename F::Pixel* d, const typename F::Pixel* s, int n) const {
+    for (int i = wide ? AlphaRowAvx2(d, s, n, f, g) : 0; i < n; ++i)
+      if (s[i] != 0) d[i] = AlphaPixel<F>(d[i], s[i], tables);
   }
 };
 
 template <typename F>
 struct AddRule {
+  static constexpr bool kBlendsRows = true;
+  float f;
   AddTable table;
-  explicit AddRule(float f) : table(f) {}
-  typename F::Pixel operator()(typename F::Pixel d, typename F::Pixel s) const {
-    return AddPixel<F>(d, s, table);
+  bool wide = CpuHasAvx2();
+  explicit AddRule(float factor) : f(factor), table(factor) {}
+  void Row(typename F::Pixel* d, const typename F::Pixel* s, int n) const {
+    for (int i = wide ? AddRowAvx2(d, s, n, f) : 0; i < n; ++i)
+      if (s[i] != 0) d[i] = AddPixel<F>(d[i], s[i], table);
   }
 };
 
