@@ -1,7 +1,7 @@
-// AVX2 forms of the 1 : 1 blends over one row. Each handles the leading multiple of eight pixels
-// and returns how many it did; the rest is left to the scalar rules. The float rules use separate
-// multiplies and adds in single precision and the truncating conversion, so they give the scalar
-// results bit for bit.
+// AVX2 forms of the 1 : 1 blends over one row. Each returns how many pixels it did (the 32-bit
+// add and alpha rows all of them, the others the leading multiple of eight); the rest is left to
+// the scalar rules. The float rules use separate multiplies and adds in single precision and the
+// truncating conversion, so they give the scalar results bit for bit.
 #pragma once
 
 #include <cstdint>
