@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "draw2d/draw_fn_table.h"
 #include "fuzz_host.h"
-#include "runtime/draw_fn_standin.h"
 #include "runtime/event_array.h"
 #include "runtime/event_kinds.h"
 #include "runtime/event_numbers.h"
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   e.shell.angles = BuiltAngles();
   RegisterEventKindRoutines(e);
   RegisterMoveKinds(e);
-  RegisterDrawFnStandIns(e);
+  RegisterDrawFnTable32(e);
   RegisterCommands(e);
   RegisterVariableGetters(e);
   RegisterVariableSetters(e);

@@ -8,8 +8,9 @@
 
 #include "core/routine_table.h"
 #include "draw2d/kernels/pixel_view.h"
-#include "draw2d/screen_standin.h"
 #include "engine_fwd.h"
+#include "platform/display_device.h"
+#include "platform/gdi_fonts.h"
 #include "platform/host.h"
 #include "platform/surfaces.h"
 
@@ -35,7 +36,8 @@ struct ScreenPixelFormat {
 
 // The display: a primary surface and one back buffer of the game's size, presented whole.
 struct ScreenState {
-  // The display object; null before set-up and after shutdown.
+  // The display object and its surfaces; null before set-up and after shutdown.
+  std::unique_ptr<plat::DisplayDevice> device;
   std::unique_ptr<plat::Surfaces> surfaces;
   plat::Surface* primary = nullptr;
   // The render target of all 2D drawing; renderers may point it at another surface for one
@@ -47,12 +49,17 @@ struct ScreenState {
   int width = 0;  // back-buffer size
   int height = 0;
   plat::Rect presentSource;
-  int bitsPerPixel = 0;
+  int bitsPerPixel = 16;
   std::array<int, 2> fallbackDepths{};
+  // The present method: 0 none, 1 vertical-blank wait, 2 scan-line polling, 3 compositor flush;
+  // any other value as 0.
+  int vsyncMode = 0;
   int stretchCapable = 0;
   int driver3D = 0;
   uint32_t targetScanLine = 0;
   uint32_t lastScanLine = 0;
+  // A scan-line wait ran out of reads (the scan line does not move): mode 2 waits no more.
+  bool scanLineStalled = false;
 };
 
 inline constexpr int kDrawObjectCount = 1024;
@@ -86,8 +93,8 @@ struct Draw2dState {
   ScreenPixelFormat pixelFormat;
   std::array<int32_t, kernels::kDegreeSineCount> degreeSines{};
   DrawObjectTable objects;
-  kernels::Rect clip;  // every 2D drawing stays inside it
-  ScreenStandIn screen;
+  kernels::Rect clip;                  // every 2D drawing stays inside it
+  std::unique_ptr<plat::Fonts> fonts;  // the GDI fonts; made by the screen set-up
 };
 
 }  // namespace tsl

@@ -1,6 +1,7 @@
 #include "platform/host.h"
 
 #include "platform/direct_input.h"
+#include "platform/display_device.h"
 #include "platform/game_files.h"
 #include "platform/surfaces.h"
 
@@ -65,6 +66,7 @@ Host::Host() {
   RegisterFileFaults(faults_);
   RegisterDirectInputFaults(faults_);
   RegisterSurfaceFaults(faults_);
+  RegisterDisplayFaults(faults_);
 }
 
 Host::~Host() = default;

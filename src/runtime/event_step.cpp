@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/draw_position.h"
 #include "runtime/event_array.h"
 #include "runtime/event_numbers.h"
 #include "runtime/event_step_links.h"
@@ -27,11 +28,6 @@ int NextIndex(const EventStepState& s) {
   return static_cast<int>(std::max<int64_t>(int64_t{s.currentEventIndex} + 1, 0));
 }
 
-// Lowered by 0.999 when negative so that the draw routines' truncation rounds it down.
-float DrawCoordinate(float v) {
-  return v < 0.0f ? static_cast<float>(static_cast<double>(v) - 0.999) : v;
-}
-
 void DrawIfTopLevel(Engine& e, int i) {
   EventRecord* r = EventAt(e, i);
   if (r == nullptr || r->kind != kKindCharacter || r->state != kStateActive) return;
@@ -40,8 +36,8 @@ void DrawIfTopLevel(Engine& e, int i) {
   if (Drawing3D(e)) SelectPointFilter3D(e);
   const float ox = static_cast<float>(DisplayOffsetX(e));
   const float oy = static_cast<float>(DisplayOffsetY(e));
-  c.dXdwpos = DrawCoordinate(c.cXnpos + ox);
-  c.dYdwpos = DrawCoordinate(c.cYnpos + oy);
+  c.dXdwpos = LowerNegative(c.cXnpos + ox);
+  c.dYdwpos = LowerNegative(c.cYnpos + oy);
   if (const DrawFn draw = e.draw2d.drawFns.Slot(c.dDrawFn)) draw(e, i);
   c.dXdwpos -= ox;
   c.dYdwpos -= oy;

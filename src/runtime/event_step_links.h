@@ -19,7 +19,7 @@ inline int& HalfFrameToggle(Engine& e) {
   return e.runtime.eventStep.outside.dHalfAB;
 }
 inline int VsyncModeOf(Engine& e) {
-  return e.runtime.eventStep.outside.vsyncMode;
+  return e.draw2d.display.vsyncMode;
 }
 inline int DisplayOffsetX(Engine& e) {
   return e.runtime.eventStep.outside.sOffsX;

@@ -12,7 +12,6 @@ struct EventStepOutsideStandIn {
   int sFrmSkp = 0;
   int skipFlag = 0;
   int dHalfAB = 0;
-  int vsyncMode = 0;
   int sOffsX = 0;
   int sOffsY = 0;
   int s3DFlg = 0;

@@ -51,9 +51,9 @@ void TakeOptions(Engine& e) {
   s.window.windowFlags = o.windowFlags;
   // The starting mode waits for the vertical blank; a window moves to the compositor's wait
   // later, and "-ws" chooses another.
-  e.runtime.eventStep.outside.vsyncMode = 1;
+  e.draw2d.display.vsyncMode = 1;
   if (o.vsyncModeRequest >= 0 && o.vsyncLock == 0) {
-    e.runtime.eventStep.outside.vsyncMode = o.vsyncModeRequest;
+    e.draw2d.display.vsyncMode = o.vsyncModeRequest;
   }
 }
 
@@ -181,7 +181,7 @@ int WinMain(Engine& e, const std::string& optionText, const std::string& command
   ApplyLateOptions(e);
   DecideScreen(e);
   if (s.dwmFlushBound && s.window.fullScreenFlag == 0 && s.options.vsyncLock == 0) {
-    e.runtime.eventStep.outside.vsyncMode = 3;
+    e.draw2d.display.vsyncMode = 3;
   }
   if (s.settings.color32 == 0) s.settings.full3DMode = 0;
 
@@ -190,6 +190,10 @@ int WinMain(Engine& e, const std::string& optionText, const std::string& command
   e.runtime.random.Seed(static_cast<uint32_t>(now.hour * 3600 + now.minute * 60 + now.second));
   host.EnableIme(false);
 
+  if (s.settings.color32 == 1) {
+    e.draw2d.display.bitsPerPixel = 32;
+    e.draw2d.display.fallbackDepths = {24, 0};
+  }
   if (vnDraw::Screen(e) == 0) {
     host.MessageBox(s.mainWindow, kScreenFailure, kCaption, plat::MsgBoxStyle::Warning);
     s.screenErrorFlag = 1;

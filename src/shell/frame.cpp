@@ -76,7 +76,7 @@ void GameFrame(Engine& e) {
     }
   }
   FrameTiming& t = s.timing;
-  t.sSleepT = NextFramePeriod(e.runtime.eventStep.outside.vsyncMode, t.frameRate, t.periodCycle);
+  t.sSleepT = NextFramePeriod(e.draw2d.display.vsyncMode, t.frameRate, t.periodCycle);
   if (t.sRefrsh != 0) WaitPresentMeasure(e);
   e.host.OnGameFrame();
   if (s.quitFlag != 0) {

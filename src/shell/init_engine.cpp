@@ -2,9 +2,10 @@
 // engine's draw objects and the defaults of a game.
 #include <algorithm>
 
+#include "draw2d/draw_fn_table.h"
+#include "draw2d/layers/map_draw_table.h"
 #include "draw2d/objects/draw_objects.h"
 #include "draw2d/screen/screen.h"
-#include "runtime/draw_fn_standin.h"
 #include "runtime/event_kinds.h"
 #include "runtime/move_kinds.h"
 #include "runtime/scene_files/scene_list.h"
@@ -33,9 +34,14 @@ void ClearSceneHoldings(SceneData& scene) {
 
 void RegisterTables(Engine& e) {
   RegisterEventKindRoutines(e);
-  // The 16- and 32-bit draw tables come with the 2D drawing; the particle draw styles, the map
-  // draws and the particle motions with their subsystems (their tables stay empty until then).
-  RegisterDrawFnStandIns(e);
+  // The particle draw styles and the particle motions come with their subsystem (their tables
+  // stay empty until then).
+  if (e.shell.settings.color32 != 0) {
+    RegisterDrawFnTable32(e);
+  } else {
+    RegisterDrawFnTable16(e);
+  }
+  RegisterMapDrawTable(e);
   RegisterMoveKinds(e);
   RegisterCommands(e);
   RegisterVariableGetters(e);
@@ -96,7 +102,7 @@ void InitEngine(Engine& e) {
 
   ApplyWindowTitle(e);
   // The fade flat needs the 3D drawing, which is off.
-  if (s.options.vsyncLock != 0) e.runtime.eventStep.outside.vsyncMode = 0;
+  if (s.options.vsyncLock != 0) e.draw2d.display.vsyncMode = 0;
   ReadyTuneLibrary(e);
 }
 

@@ -34,7 +34,7 @@ void MeasureFrameRate(Engine& e, uint32_t now) {
   }
   t.frameCount = std::min(t.frameCount + 1, 999);
   if (t.sFpsDat > 65.0f && e.shell.options.vsyncLock == 0) {
-    e.runtime.eventStep.outside.vsyncMode = 0;
+    e.draw2d.display.vsyncMode = 0;
   }
 }
 

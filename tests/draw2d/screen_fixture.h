@@ -41,7 +41,7 @@ inline void MakeTestScreen(Engine& e, plat::SurfaceFormat f, int w, int h, int p
   desc.format = f;
   desc.width = w;
   desc.height = h;
-  desc.pitch = w * plat::BytesPerPixel(f) + padBytes;
+  desc.pitch = (w * plat::BytesPerPixel(f) + padBytes + 3) & ~3;  // rows stay 4-aligned
   plat::Surface* s = nullptr;
   if (d.surfaces->Create(desc, &s) != plat::SurfaceResult::Ok) std::abort();
   d.backBuffer = d.realBackBuffer = s;
@@ -69,7 +69,7 @@ inline plat::Surface& MakeTestObject(Engine& e, int index, int w, int h,
   desc.format = d.backBuffer->Format();
   desc.width = w;
   desc.height = h;
-  desc.pitch = w * plat::BytesPerPixel(desc.format) + padBytes;
+  desc.pitch = (w * plat::BytesPerPixel(desc.format) + padBytes + 3) & ~3;
   plat::Surface* s = nullptr;
   if (d.surfaces->Create(desc, &s) != plat::SurfaceResult::Ok) std::abort();
   DrawObject& o = e.draw2d.objects.entries[static_cast<size_t>(index)];

@@ -90,8 +90,26 @@ TEST(ShellRun, ProgressLinesAndStartFrameComeFirstAtTheScreenSize) {
   for (size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(r.frames[i].width, 320) << "present " << i + 1;
     EXPECT_EQ(r.frames[i].height, 240) << "present " << i + 1;
-    EXPECT_TRUE(AllBlack(r.frames[i])) << "present " << i + 1;
   }
+  // Each progress line is dark grey text on black in the strip at the bottom left.
+  for (size_t i = 0; i < 6; ++i) {
+    const kit::RgbImage& im = r.frames[i];
+    int ink = 0;
+    bool outside = false;
+    for (int y = 0; y < im.height; ++y) {
+      for (int x = 0; x < im.width; ++x) {
+        const kit::Rgb p = im.at(x, y);
+        if (p == kit::Rgb{}) continue;
+        ++ink;
+        if (y < 240 - 13 || y > 240 - 2 || x < 4 || p.r > 0x40 || p.r != p.g || p.g != p.b) {
+          outside = true;
+        }
+      }
+    }
+    EXPECT_GT(ink, 0) << "present " << i + 1;
+    EXPECT_FALSE(outside) << "present " << i + 1;
+  }
+  EXPECT_TRUE(AllBlack(r.frames[6]));
 }
 
 TEST(ShellRun, EachEndReportsItsReason) {

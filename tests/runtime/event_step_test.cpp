@@ -224,7 +224,7 @@ TEST(EventStep, FrameSkipDecisionFollowsTheClockAndTogglesHalfOnlyOnDrawnFrames)
   };
   for (const auto& k : kFrames) {
     f.Outside().sFrmSkp = k.skipOn;
-    f.Outside().vsyncMode = k.vsync;
+    f.e.draw2d.display.vsyncMode = k.vsync;
     if (std::string(k.name).find("wrap") != std::string::npos) {
       f.e.runtime.eventStep.lastSkipDecision = 0xFFFFFFF0u;
       f.host.now = 0x0000000Au;  // 26 ms after, across the wrap

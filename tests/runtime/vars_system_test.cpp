@@ -55,10 +55,10 @@ TEST(VarsSystem, VsyncModeWriteAlwaysSetsTheFlagAndTheLockKeepsTheMode) {
   for (int lock : {0, 1}) {
     VarsFixture f;
     f.e.shell.options.vsyncLock = lock;
-    f.Outside().vsyncMode = 3;
+    f.e.draw2d.display.vsyncMode = 3;
     f.Set(kRfMode, 2.7f);
     EXPECT_EQ(f.e.shell.options.vsyncSet, 1) << lock;
-    EXPECT_EQ(f.Outside().vsyncMode, lock ? 3 : 2) << lock;
+    EXPECT_EQ(f.e.draw2d.display.vsyncMode, lock ? 3 : 2) << lock;
     EXPECT_EQ(f.Get(kRfMode), lock ? 3.0f : 2.0f) << lock;
   }
 }

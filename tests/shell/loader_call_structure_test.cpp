@@ -68,31 +68,34 @@ TEST_F(LoaderCallStructure, ReturnsPerCallByShapeOfScene) {
 
 TEST_F(LoaderCallStructure, ProgressLineCountsRecordsBeforeEachAndEndsWithInitialize) {
   Prepare({"", {kit::kKindImage, kit::kKindSound, kit::kKindText}, {}});
+  UseProgressScreen();
   E().shell.sLoadIf = 1;
-  std::vector<std::vector<std::string>> perCall;
+  // What each call drew: the back buffer is unpainted before it.
+  std::vector<std::string> perCall;
   for (int r = 0; r == 0;) {
-    const size_t before = TextLines().size();
+    ClearProgressStrip();
     r = LoadSceneStep(E());
-    const std::vector<std::string> all = TextLines();
-    perCall.emplace_back(all.begin() + static_cast<long>(before), all.end());
+    perCall.push_back(ProgressText());
   }
-  const std::vector<std::vector<std::string>> expected = {
-      {},
-      {},
-      {"4 467 NowLoading...[0/4]"},
-      {"4 467 NowLoading...[1/4]"},
-      {"4 467 NowLoading...[2/4]"},
-      {"4 467 NowLoading...[3/4]"},
-      {"4 467 Initialize...         "},
+  const std::vector<std::string> expected = {
+      "",
+      "",
+      "NowLoading...[0/4]",
+      "NowLoading...[1/4]",
+      "NowLoading...[2/4]",
+      "NowLoading...[3/4]",
+      "Initialize...         ",
   };
   EXPECT_EQ(perCall, expected);
 }
 
 TEST_F(LoaderCallStructure, ProgressLineOffDrawsNothing) {
   Prepare({"", {kit::kKindImage, kit::kKindText}, {}});
+  UseProgressScreen();
   E().shell.sLoadIf = 0;
+  ClearProgressStrip();
   RunLoader();
-  EXPECT_TRUE(TextLines().empty());
+  EXPECT_EQ(ProgressText(), "");
 }
 
 TEST_F(LoaderCallStructure, RecordListsHoldSceneListIndexesInListOrder) {

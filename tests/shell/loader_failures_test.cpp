@@ -43,6 +43,11 @@ TEST_F(LoaderTest, FailurePathsByRecordOrder) {
        {0, -1},
        {kEventFileWarning},
        1},
+      {"a missing image shows the load's message and lets the load finish",
+       {{kit::kKindEventFile, "ev.dat"}, {kit::kKindImage, "none.bmp"}},
+       {0, 0, 0, 0, 1},
+       {"BMPファイルを読み込めません。:none.bmp:code:80004005"},
+       0},
       {"sounds and audio items are skipped",
        {{kit::kKindEventFile, "ev.dat"}, {kit::kKindSound, "none.wav"}, {kit::kKindAudio, "x.ogg"}},
        {0, 0, 0, 0, 0, 1},
@@ -51,6 +56,7 @@ TEST_F(LoaderTest, FailurePathsByRecordOrder) {
   };
   for (const Case& c : cases) {
     ResetEngine();
+    Dir().writeBmp24("a", kit::RgbImage::Filled(1, 1, {}));
     kit::SceneList list;
     for (const auto& [kind, name] : c.records) list.add(1, kind, name);
     WriteScene(list);

@@ -7,11 +7,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "draw2d/objects/draw_objects.h"
+#include "draw2d/screen_display_fixture.h"
 #include "engine.h"
 #include "kit/kit.h"
+#include "resources/resources.h"
 #include "runtime/scene_files/scene_list.h"
 #include "runtime/test_host.h"
 #include "shell/loader/scene_loader.h"
@@ -34,6 +38,8 @@ inline const std::string kTextWarning =
 
 class LoaderTest : public ::testing::Test {
  protected:
+  static constexpr uint32_t kUnpainted = 0x1234;
+
   void SetUp() override {
     previousDir_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
@@ -46,10 +52,9 @@ class LoaderTest : public ::testing::Test {
     host_ = std::make_unique<PresentCountingHost>();
     engine_ = std::make_unique<Engine>(*host_);
     Engine& e = *engine_;
-    e.draw2d.screen.width = 4;
-    e.draw2d.screen.height = 4;
-    e.draw2d.screen.pitch = 8;
-    e.draw2d.screen.pixels.assign(32, 0);
+    const StartupSettings settings = e.shell.settings;
+    MakeTestDisplay(e, plat::SurfaceFormat::R5G6B5, 4, 4);
+    e.shell.settings = settings;
     e.shell.screenHeight = 480;
     e.shell.currentScene = 1;
     e.shell.loadingFlag = 1;
@@ -74,13 +79,54 @@ class LoaderTest : public ::testing::Test {
     return results;
   }
 
-  // The lines the loader asked the system font to draw, since the load began.
-  std::vector<std::string> TextLines() const {
-    std::vector<std::string> lines;
-    for (const std::string& c : engine_->shell.loader.drawLog.calls) {
-      if (c.rfind("DrawSysText ", 0) == 0) lines.push_back(c.substr(12));
+  // A back buffer tall enough for the progress line (drawn at y = 480 - 13) and the system font,
+  // as the engine initialisation loads it.
+  void UseProgressScreen() {
+    Engine& e = E();
+    const StartupSettings settings = e.shell.settings;
+    MakeTestScreen(e, plat::SurfaceFormat::R5G6B5, 256, 480);
+    e.shell.settings = settings;
+    e.draw2d.objects.sysFontObject = vnDraw::LoadObject(e, "SYSFONT", 2);
+    ASSERT_NE(e.draw2d.objects.sysFontObject, 0);
+  }
+  // Paints the back buffer with a value no glyph pixel has, so a line drawn later shows.
+  void ClearProgressStrip() { FillPixels(E(), *E().draw2d.display.backBuffer, kUnpainted); }
+  // The progress line on the back buffer: its cells from (4, 467) read back as the characters
+  // whose system-font glyphs they show, up to the first unpainted cell; the leading 0x7F glyph
+  // is checked and dropped. "" when nothing was drawn; '?' for a cell that is no glyph.
+  std::string ProgressText() {
+    const std::optional<DibImage> font = resources::LoadBitmapResource("SYSFONT");
+    EXPECT_TRUE(font.has_value());
+    if (!font) return "?";
+    const plat::Surface& back = *E().draw2d.display.backBuffer;
+    auto cellIs = [&](int x0, int glyph) {
+      const int g = glyph - 0x20;
+      for (int y = 0; y < 8; ++y) {
+        const uint8_t* row = font->TopRow(g / 16 * 8 + y);
+        for (int x = 0; x < 8; ++x) {
+          const RgbQuad q = font->palette[row[g % 16 * 8 + x]];
+          const uint32_t want = q.red != 0 ? 0xFFFFu : 0u;  // the font is black and white
+          if (back.PixelAt(x0 + x, 467 + y) != want) return false;
+        }
+      }
+      return true;
+    };
+    // The lead glyph first (the font draws it blank, as the space), then the text.
+    if (back.PixelAt(4, 467) == kUnpainted) return "";
+    EXPECT_TRUE(cellIs(4, 0x7F)) << "the line starts with glyph 0x7F";
+    std::string text;
+    for (int x0 = 12; x0 + 8 <= back.Width(); x0 += 8) {
+      if (back.PixelAt(x0, 467) == kUnpainted) break;
+      char c = '?';
+      for (int glyph = 0x20; glyph <= 0x7E; ++glyph) {
+        if (cellIs(x0, glyph)) {
+          c = static_cast<char>(glyph);
+          break;
+        }
+      }
+      text += c;
     }
-    return lines;
+    return text;
   }
 
   // The UTF-8 texts of the boxes shown; each must be a warning with the engine's caption.

@@ -48,6 +48,8 @@ class LoaderTeardown : public LoaderTest {
     WriteScene(list);
     Dir().writeMap("map.dat", kit::MapFile::Filled(2, 2, 1));
     Dir().writeText("t.txt", "A%%B%%");
+    Dir().writeBmp24("a.bmp", kit::RgbImage::Filled(2, 2, {1, 2, 3}));
+    Dir().writeBmp24("b.bmp", kit::RgbImage::Filled(3, 1, {4, 5, 6}));
     kit::EventFile f;
     f.events = {DrawnCharacter(2, 0), DrawnCharacter(2, 1),
                 kit::Event(15, kit::kStateActive).setInt(4, 8).setInt(8, 2)};
@@ -66,6 +68,10 @@ class LoaderTeardown : public LoaderTest {
     EXPECT_TRUE(Scene().messageListRecords.empty()) << when;
     EXPECT_EQ(HalfFrameToggle(E()), 1) << when;
     EXPECT_FALSE(Scene().sceneList.empty()) << when << ": the scene list stays";
+    for (int i = kFirstFreeObject; i < kDrawObjectCount; ++i) {
+      const DrawObject& o = E().draw2d.objects.entries[static_cast<size_t>(i)];
+      EXPECT_TRUE(o.surface == nullptr && o.name[0] == '\0') << when << ": object " << i;
+    }
   }
 };
 
@@ -131,10 +137,11 @@ TEST_F(LoaderTeardown, NextSceneLoadStartsFromTheReleasedState) {
   WriteFullScene();
   ASSERT_EQ(RunLoader().back(), 1);
   FinishSceneLoad(E());
+  const std::vector<int32_t> firstObjects = L().imageSlots;
   // The same scene again: nothing of the first load is left over or counted twice.
   ASSERT_EQ(RunLoader().back(), 1);
   EXPECT_EQ(Scene().maps.size(), 1u);
-  EXPECT_EQ(L().imageSlots.size(), 4u);
+  EXPECT_EQ(L().imageSlots, firstObjects) << "the released objects are taken again";
   EXPECT_EQ(Scene().saveNameRecords.size(), 1u);
   EXPECT_EQ(Scene().messageListRecords.size(), 1u);
   EXPECT_EQ(L().progress.done, 8);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "draw2d/screen_display_fixture.h"
 #include "engine.h"
 #include "platform/headless/headless_host.h"
 #include "shell/main_loop.h"
@@ -71,24 +72,19 @@ class VirtualClockFrames : public ::testing::Test {
     o.clockStart = clockStart;
     host = std::make_unique<plat::HeadlessHost>(o, std::vector<plat::ScriptedEvent>{}, nullptr);
     engine = std::make_unique<Engine>(*host);
-    engine->runtime.eventStep.outside.vsyncMode = vsync;
+    engine->draw2d.display.vsyncMode = vsync;
     engine->shell.timing.frameRate = rate;
     engine->shell.timing.sSleepW = method;
     engine->shell.timing.nextSample = host->TimeGetTime();
     engine->shell.options.vsyncLock = 1;  // the measured rate must not switch vsync off here
-    ScreenStandIn& scr = engine->draw2d.screen;
-    scr.width = scr.height = 4;
-    scr.bitsPerPixel = 32;
-    scr.pitch = 16;
-    scr.pixels.assign(64, 0);
+    test::MakeTestDisplay(*engine, plat::SurfaceFormat::X8R8G8B8, 4, 4);
   }
 
   // Runs one frame's pacing; returns the clock after it.
   uint32_t Frame(bool skipped = false) {
     FrameTiming& t = engine->shell.timing;
     engine->runtime.eventStep.outside.skipFlag = skipped ? 1 : 0;
-    t.sSleepT =
-        NextFramePeriod(engine->runtime.eventStep.outside.vsyncMode, t.frameRate, t.periodCycle);
+    t.sSleepT = NextFramePeriod(engine->draw2d.display.vsyncMode, t.frameRate, t.periodCycle);
     WaitPresentMeasure(*engine);
     return host->TimeGetTime();
   }
@@ -203,15 +199,14 @@ TEST(ShellFrameRate, TooFastSwitchesVsyncOffUnlessLocked) {
     plat::HeadlessOptions o;
     plat::HeadlessHost host(o, {}, nullptr);
     auto e = std::make_unique<Engine>(host);
-    e->runtime.eventStep.outside.vsyncMode = 1;
+    e->draw2d.display.vsyncMode = 1;
     e->shell.options.vsyncLock = c.lock;
     e->shell.timing.nextSample = 1000;
     MeasureFrameRate(*e, 1000);  // the first sample, of nothing yet
     for (int i = 1; i < c.frames; ++i) MeasureFrameRate(*e, 1500);
-    EXPECT_EQ(e->runtime.eventStep.outside.vsyncMode, 1);
+    EXPECT_EQ(e->draw2d.display.vsyncMode, 1);
     MeasureFrameRate(*e, 3000);
-    EXPECT_EQ(e->runtime.eventStep.outside.vsyncMode, c.vsyncAfter)
-        << c.frames << " frames, lock " << c.lock;
+    EXPECT_EQ(e->draw2d.display.vsyncMode, c.vsyncAfter) << c.frames << " frames, lock " << c.lock;
   }
 }
 

@@ -55,8 +55,9 @@ class WindowProgram {
     }
   }
 
-  // Links the program into `gameDir`, as a player would place it, and starts it there.
-  bool Start(const std::filesystem::path& gameDir) {
+  // Links the program into `gameDir`, as a player would place it, and starts it there with the
+  // option text `options` (none when empty).
+  bool Start(const std::filesystem::path& gameDir, const std::string& options = "") {
     const std::filesystem::path program = gameDir / "tessaline";
     std::error_code ec;
     std::filesystem::create_symlink(TSL_SDL_HOST_PATH, program, ec);
@@ -65,7 +66,11 @@ class WindowProgram {
     if (pid_ < 0) return false;
     if (pid_ == 0) {
       if (chdir(gameDir.c_str()) != 0) _exit(127);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      if (options.empty()) {
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      } else {
+        execl(program.c_str(), program.c_str(), options.c_str(), static_cast<char*>(nullptr));
+      }
       _exit(127);
     }
     return true;

@@ -1,15 +1,13 @@
 #include "draw2d/blits/clip_rect.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine.h"
 #include "runtime/event_step_links.h"
 
-namespace tsl::vnDraw {
-namespace {
+namespace tsl {
 
-// The game-screen size the view is limited by. In the desktop-size mode (width setting -1) the
-// setting would leave an empty clip; the back buffer is that size.
 void GameScreenSize(Engine& e, int& w, int& h) {
   w = e.shell.settings.screenWidth;
   h = e.shell.settings.screenHeight;
@@ -19,15 +17,25 @@ void GameScreenSize(Engine& e, int& w, int& h) {
   }
 }
 
+}  // namespace tsl
+
+namespace tsl::vnDraw {
+namespace {
+
+int Saturate(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
 void ClipToMovedRect(Engine& e, int l, int t, int r, int b) {
   int w = 0, h = 0;
   GameScreenSize(e, w, h);
-  const int ox = DisplayOffsetX(e);
-  const int oy = DisplayOffsetY(e);
-  const int left = std::max(l + ox, 0);
-  const int top = std::max(t + oy, 0);
-  const int right = std::min(r + ox, w);
-  const int bottom = std::min(b + oy, h);
+  // The sums are taken in 64 bits (rectangles come from script fields) and kept in int32.
+  const int64_t ox = DisplayOffsetX(e);
+  const int64_t oy = DisplayOffsetY(e);
+  const int left = Saturate(std::max<int64_t>(l + ox, 0));
+  const int top = Saturate(std::max<int64_t>(t + oy, 0));
+  const int right = Saturate(std::min<int64_t>(r + ox, w));
+  const int bottom = Saturate(std::min<int64_t>(b + oy, h));
   // Stand-in: with 3D drawing on, the 3D device's viewport takes the same rectangle here.
   kernels::Rect& c = e.draw2d.clip;
   c.left = left;

@@ -3,6 +3,14 @@
 
 #include "engine_fwd.h"
 
+namespace tsl {
+
+// The width and height settings; the back buffer's size in the desktop-size mode (width -1),
+// where the settings would leave an empty clip and an empty fill.
+void GameScreenSize(Engine& e, int& width, int& height);
+
+}  // namespace tsl
+
 namespace tsl::vnDraw {
 
 // Clip := the rectangle limited to the back buffer (not ordered: an inverted clip draws nothing).

@@ -1,5 +1,6 @@
 #include "draw2d/blits/fills.h"
 
+#include "draw2d/blits/clip_rect.h"
 #include "draw2d/draw_object_access.h"
 #include "engine.h"
 
@@ -19,13 +20,8 @@ plat::SurfaceResult ClearBackBuffer(Engine& e) {
 }
 
 plat::SurfaceResult FillScreen(Engine& e, uint16_t colour) {
-  // In the desktop-size mode (width setting -1) the back buffer is the game screen.
-  int w = e.shell.settings.screenWidth;
-  int h = e.shell.settings.screenHeight;
-  if (w == -1) {
-    w = e.draw2d.display.width;
-    h = e.draw2d.display.height;
-  }
+  int w = 0, h = 0;
+  GameScreenSize(e, w, h);
   const plat::Rect rect{0, 0, w, h};
   return Fill(e, e.draw2d.display.backBuffer, &rect, colour);
 }

@@ -66,20 +66,23 @@ void CopyBackToWork(Engine& e, int left, int top, int right, int bottom) {
   if (work == nullptr || d.backBuffer == nullptr || d.surfaces == nullptr) return;
   const kernels::Rect& c = e.draw2d.clip;
   if (left > c.right || right < c.left || top > c.bottom || bottom < c.top) return;
-  int dx = 0, dy = 0;
+  // In 64 bits: a request reaching far left or above would overflow the offset; it lands
+  // outside the work object, which refuses it.
+  int64_t dx = 0, dy = 0;
   if (left < c.left) {
-    dx = c.left - left;
+    dx = int64_t{c.left} - left;
     left = c.left;
   }
   if (top < c.top) {
-    dy = c.top - top;
+    dy = int64_t{c.top} - top;
     top = c.top;
   }
+  if (dx > INT32_MAX || dy > INT32_MAX) return;
   right = std::min(right, c.right);
   bottom = std::min(bottom, c.bottom);
   const plat::Rect rect{left, top, right, bottom};
-  const plat::SurfaceResult r =
-      d.surfaces->BltFast(*work, dx, dy, *d.backBuffer, &rect, plat::kBltNone);
+  const plat::SurfaceResult r = d.surfaces->BltFast(
+      *work, static_cast<int>(dx), static_cast<int>(dy), *d.backBuffer, &rect, plat::kBltNone);
   if (r == plat::SurfaceResult::SurfaceLost) RestoreSurfaces(e);
 }
 

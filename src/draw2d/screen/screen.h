@@ -18,6 +18,8 @@ uint32_t Present(Engine& e);
 // The library layers' error routine: the message alone, the caption, the warning icon.
 void ShowError(Engine& e, std::string_view message, std::string_view method);
 int GetDesktopDepth(Engine& e);
+void GetDesktopSize(Engine& e, int* width, int* height);
+// Releases every draw object and the display.
 void Shutdown(Engine& e);
 
 }  // namespace tsl::vnDraw

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/float_to_int.h"
+#include "core/wrapping_int.h"
 
 namespace tsl {
 
@@ -28,17 +29,6 @@ inline int32_t VarToBool(float v) {
 
 inline float BoolToVar(int32_t v) {
   return v != 0 ? 1.0f : 0.0f;
-}
-
-// Index arithmetic on script values wraps as the 32-bit original does.
-inline int32_t WrapAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-inline int32_t WrapSub(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-inline int32_t WrapMul(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
 }  // namespace tsl

@@ -81,7 +81,7 @@ inline float MeasuredFps(Engine& e) {
   return e.shell.timing.sFpsDat;
 }
 inline int& VsyncModeRef(Engine& e) {
-  return e.runtime.eventStep.outside.vsyncMode;
+  return e.draw2d.display.vsyncMode;
 }
 inline int32_t VsyncLock(Engine& e) {
   return e.shell.options.vsyncLock;

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "draw2d/draw_object_standin.h"
-
 namespace tsl {
 
 struct LoadProgress {
@@ -42,7 +40,6 @@ struct LoaderState {
   // Until the sound subsystem lands, sound and audio records are counted and skipped.
   int32_t soundRecords = 0;
   int32_t audioRecords = 0;
-  DrawStandInLog drawLog;
 
   // Image count n of the tables.
   int32_t ImageTableSize() const { return static_cast<int32_t>(imageSlots.size() / 2); }
