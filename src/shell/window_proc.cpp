@@ -1,5 +1,6 @@
 // The procedure of the main window, the shell's keys and the reaction to activation changes.
 #include "core/float_to_int.h"
+#include "draw2d/screen/screen.h"
 #include "platform/keys.h"
 #include "runtime/save/save_standin.h"
 #include "shell/shell_links.h"
@@ -92,7 +93,7 @@ intptr_t WindowProc(void* context, plat::Window w, Msg msg, uintptr_t wparam, in
       }
       break;
     case Msg::Paint:
-      // Presenting is the host's: the last frame is redrawn without the engine.
+      vnDraw::PaintWindow(e);
       return 0;
     case Msg::Close:
       e.host.SetExitReason(plat::ExitReason::Close);

@@ -11,6 +11,7 @@
 #include "engine.h"
 #include "platform/headless/headless_host.h"
 #include "platform/refresh_clock.h"
+#include "shell/win_main.h"
 
 namespace tsl {
 namespace {
@@ -65,6 +66,14 @@ TEST_F(ScreenPresent, ThePresentShowsTheBackBufferSourceRectangle) {
   EXPECT_EQ(f.At(1, 1), 0u);
   EXPECT_EQ(f.source.right, 6);
   EXPECT_EQ(f.source.bottom, 4);
+}
+
+TEST_F(ScreenPresent, RepaintShowsTheBackBufferAtOnceWithoutWaiting) {
+  D().vsyncMode = 1;
+  test::PokePixel(e, *D().realBackBuffer, 2, 1, 0x001F);
+  WindowProc(&e, e.shell.mainWindow, plat::Msg::Paint, 0, 0);
+  ASSERT_EQ(host.events, std::vector<std::string>{"present"});
+  EXPECT_EQ(host.frames[0].At(2, 1), 0x001Fu);
 }
 
 TEST_F(ScreenPresent, FailedVerticalBlankWaitShowsNothingAndReturnsZero) {

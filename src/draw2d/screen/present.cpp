@@ -93,6 +93,10 @@ uint32_t PresentScanLine(Engine& e) {
 
 }  // namespace
 
+void PaintWindow(Engine& e) {
+  Blit(e);
+}
+
 uint32_t Present(Engine& e) {
   ScreenState& d = e.draw2d.display;
   if (!d.device) return e.host.TimeGetTime();

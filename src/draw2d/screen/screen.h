@@ -15,6 +15,8 @@ int Screen(Engine& e);
 // Brings the back buffer to the window by the vertical-sync mode; returns the present time
 // (0 when a vertical-blank wait failed and nothing was shown).
 uint32_t Present(Engine& e);
+// The window's repaint: the back buffer onto the client area at once, when the screen exists.
+void PaintWindow(Engine& e);
 // The library layers' error routine: the message alone, the caption, the warning icon.
 void ShowError(Engine& e, std::string_view message, std::string_view method);
 int GetDesktopDepth(Engine& e);
