@@ -74,10 +74,19 @@ void Rotating(PixelView<Pixel> dst, Rect clip, DegreeSines sines, Rect dr, int a
   const int32_t uMin = fits ? static_cast<int32_t>(uLo / 360) : 0;
   const int32_t vMin = fits ? static_cast<int32_t>(vLo / 360) : 0;
   const bool tabled = fits && uHi / 360 - uMin < kMaxTabled && vHi / 360 - vMin < kMaxTabled;
+  // The first pixel of each source row a v reaches, or null outside the picture.
+  auto rowStart = [&](int32_t sv) -> const Pixel* {
+    if (static_cast<uint32_t>(sv) >= static_cast<uint32_t>(sh)) return nullptr;
+    return src.Row(sr.top + sv) + sr.left;
+  };
   int32_t columnOf[kMaxTabled], rowOf[kMaxTabled];
+  const Pixel* rowAt[kMaxTabled];
   if (tabled) {
     for (int32_t u = uMin; u <= uHi / 360; ++u) columnOf[u - uMin] = axisU(u);
-    for (int32_t v = vMin; v <= vHi / 360; ++v) rowOf[v - vMin] = axisV(v);
+    for (int32_t v = vMin; v <= vHi / 360; ++v) {
+      rowOf[v - vMin] = axisV(v);
+      rowAt[v - vMin] = rowStart(rowOf[v - vMin]);
+    }
   }
 
   // The first column of [a, b) where pred holds, pred being false then true along the row.
@@ -106,7 +115,7 @@ void Rotating(PixelView<Pixel> dst, Rect clip, DegreeSines sines, Rect dr, int a
     }
   };
 
-  auto run = [&](auto lookU, auto lookV) {
+  auto run = [&](auto lookU, auto lookV, auto lookRow) {
     for (int row = span.r0; row < span.r1; ++row) {
       int lo = span.c0, hi = span.c1;
       if (fits) {
@@ -126,13 +135,11 @@ void Rotating(PixelView<Pixel> dst, Rect clip, DegreeSines sines, Rect dr, int a
                    static_cast<ptrdiff_t>(int64_t{dr.left});
       auto sourceAt = [&]() -> Pixel {
         const int32_t sc = lookU(static_cast<int32_t>(bigU) / 360);
-        const int32_t sv = lookV(static_cast<int32_t>(bigV) / 360);
+        const Pixel* line = lookRow(static_cast<int32_t>(bigV) / 360);
         bigU += static_cast<uint32_t>(c);
         bigV += static_cast<uint32_t>(s);
-        if (static_cast<uint32_t>(sc) >= static_cast<uint32_t>(sw) ||
-            static_cast<uint32_t>(sv) >= static_cast<uint32_t>(sh))
-          return 0;
-        return src.Row(sr.top + sv)[sr.left + sc];
+        if (line == nullptr || static_cast<uint32_t>(sc) >= static_cast<uint32_t>(sw)) return 0;
+        return line[sc];
       };
       if constexpr (Rule::kBlendsRows) {
         // The turned source is gathered a chunk at a time, then blended by the row rules, which
@@ -151,10 +158,12 @@ void Rotating(PixelView<Pixel> dst, Rect clip, DegreeSines sines, Rect dr, int a
       }
     }
   };
-  if (tabled)
-    run([&](int32_t u) { return columnOf[u - uMin]; }, [&](int32_t v) { return rowOf[v - vMin]; });
-  else
-    run(axisU, axisV);
+  if (tabled) {
+    run([&](int32_t u) { return columnOf[u - uMin]; }, [&](int32_t v) { return rowOf[v - vMin]; },
+        [&](int32_t v) { return rowAt[v - vMin]; });
+  } else {
+    run(axisU, axisV, [&](int32_t v) { return rowStart(axisV(v)); });
+  }
 }
 
 template <typename F>
