@@ -58,34 +58,45 @@ TSL_AVX2 inline __m256i AlphaChannel(__m256i d, __m256i s, __m256 f, __m256 g) {
   return _mm256_slli_epi32(_mm256_min_epu32(sum, _mm256_set1_epi32(Max)), Shift);
 }
 
-template <typename F>
-TSL_AVX2 int AddRow(typename F::Pixel* d, const typename F::Pixel* s, int n, float f) {
-  const __m256 vf = _mm256_set1_ps(f);
+// Eight pixels a vector, two vectors a step; returns how many pixels were done.
+template <typename Pixel, typename Blend>
+TSL_AVX2 inline int Rows8(Pixel* d, const Pixel* s, int n, Blend blend) {
   int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i sv0 = Load8(s + i), dv0 = Load8(d + i);
+    const __m256i sv1 = Load8(s + i + 8), dv1 = Load8(d + i + 8);
+    const __m256i r0 = blend(dv0, sv0), r1 = blend(dv1, sv1);
+    Store8(d + i, KeepWhereSourceZero(r0, dv0, sv0));
+    Store8(d + i + 8, KeepWhereSourceZero(r1, dv1, sv1));
+  }
   for (; i + 8 <= n; i += 8) {
     const __m256i sv = Load8(s + i), dv = Load8(d + i);
-    const __m256i r =
-        _mm256_or_si256(_mm256_or_si256(AddChannel<F::kRedShift, F::kRedMax>(dv, sv, vf),
-                                        AddChannel<F::kGreenShift, F::kGreenMax>(dv, sv, vf)),
-                        AddChannel<F::kBlueShift, F::kBlueMax>(dv, sv, vf));
-    Store8(d + i, KeepWhereSourceZero(r, dv, sv));
+    Store8(d + i, KeepWhereSourceZero(blend(dv, sv), dv, sv));
   }
   return i;
 }
 
 template <typename F>
+TSL_AVX2 int AddRow(typename F::Pixel* d, const typename F::Pixel* s, int n, float f) {
+  const __m256 vf = _mm256_set1_ps(f);
+  auto blend = [&](__m256i dv, __m256i sv) TSL_AVX2 {
+    return _mm256_or_si256(_mm256_or_si256(AddChannel<F::kRedShift, F::kRedMax>(dv, sv, vf),
+                                           AddChannel<F::kGreenShift, F::kGreenMax>(dv, sv, vf)),
+                           AddChannel<F::kBlueShift, F::kBlueMax>(dv, sv, vf));
+  };
+  return Rows8(d, s, n, blend);
+}
+
+template <typename F>
 TSL_AVX2 int AlphaRow(typename F::Pixel* d, const typename F::Pixel* s, int n, float f, float g) {
   const __m256 vf = _mm256_set1_ps(f), vg = _mm256_set1_ps(g);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i sv = Load8(s + i), dv = Load8(d + i);
-    const __m256i r =
-        _mm256_or_si256(_mm256_or_si256(AlphaChannel<F::kRedShift, F::kRedMax>(dv, sv, vf, vg),
-                                        AlphaChannel<F::kGreenShift, F::kGreenMax>(dv, sv, vf, vg)),
-                        AlphaChannel<F::kBlueShift, F::kBlueMax>(dv, sv, vf, vg));
-    Store8(d + i, KeepWhereSourceZero(r, dv, sv));
-  }
-  return i;
+  auto blend = [&](__m256i dv, __m256i sv) TSL_AVX2 {
+    return _mm256_or_si256(
+        _mm256_or_si256(AlphaChannel<F::kRedShift, F::kRedMax>(dv, sv, vf, vg),
+                        AlphaChannel<F::kGreenShift, F::kGreenMax>(dv, sv, vf, vg)),
+        AlphaChannel<F::kBlueShift, F::kBlueMax>(dv, sv, vf, vg));
+  };
+  return Rows8(d, s, n, blend);
 }
 
 // X8R8G8B8 with its channels taken by byte shuffles, and the row's last pixels through masked
