@@ -37,11 +37,19 @@ inline int MouseY(Engine& e) {
   return e.runtime.eventStep.outside.sMseY;
 }
 
+// The 3D texture filters (1 point, 2 linear) for what is drawn next.
+inline void SelectFilters3D(Engine& e, int minification, int magnification) {
+  e.runtime.eventStep.outside.filterModeMin = minification;
+  e.runtime.eventStep.outside.filterModeMag = magnification;
+  // Stand-in: the 3D subsystem sets its device's texture filter here.
+}
+inline int FilterModeMag(Engine& e) {
+  return e.runtime.eventStep.outside.filterModeMag;
+}
+
 // Point filtering for a directly drawn character in 3D.
 inline void SelectPointFilter3D(Engine& e) {
-  e.runtime.eventStep.outside.filterModeMin = 1;
-  e.runtime.eventStep.outside.filterModeMag = 1;
-  // Stand-in: the 3D subsystem sets its device's texture filter (1, 1) here.
+  SelectFilters3D(e, 1, 1);
 }
 
 // Puts the system cursor at (x, y) of the client area and, when the mouse device is present,

@@ -30,10 +30,7 @@ struct LayerView {
 // The texture filters the 3D members of this layer are drawn with.
 void SelectLayerFilters(Engine& e, const CharacterBody& layer) {
   if (!Drawing3D(e)) return;
-  EventStepOutsideStandIn& o = e.runtime.eventStep.outside;
-  o.filterModeMin = layer.dWaveWt != 0 ? 2 : 1;
-  o.filterModeMag = layer.dWaveSz != 0 ? 2 : 1;
-  // Stand-in: the 3D subsystem sets its device's texture filter here.
+  SelectFilters3D(e, layer.dWaveWt != 0 ? 2 : 1, layer.dWaveSz != 0 ? 2 : 1);
 }
 
 LayerView ViewOf(Engine& e, const CharacterBody& layer) {
@@ -47,7 +44,7 @@ LayerView ViewOf(Engine& e, const CharacterBody& layer) {
   v.centreX = layer.cCentX;
   v.centreY = layer.cCentY;
   v.ownZoom = layer.dFallSp != 0;
-  v.filterMag = e.runtime.eventStep.outside.filterModeMag;
+  v.filterMag = FilterModeMag(e);
   return v;
 }
 
