@@ -45,12 +45,6 @@ TSL_AVX2 inline __m256i AddChannel(__m256i d, __m256i s, __m256 f) {
 }
 
 template <int Shift, uint32_t Max>
-TSL_AVX2 inline __m256i AddSatChannel(__m256i d, __m256i s) {
-  const __m256i sum = _mm256_add_epi32(ChannelOf<Shift, Max>(d), ChannelOf<Shift, Max>(s));
-  return _mm256_slli_epi32(_mm256_min_epu32(sum, _mm256_set1_epi32(Max)), Shift);
-}
-
-template <int Shift, uint32_t Max>
 TSL_AVX2 inline __m256i AlphaChannel(__m256i d, __m256i s, __m256 f, __m256 g) {
   const __m256 fromD = _mm256_mul_ps(_mm256_cvtepi32_ps(ChannelOf<Shift, Max>(d)), g);
   const __m256 fromS = _mm256_mul_ps(_mm256_cvtepi32_ps(ChannelOf<Shift, Max>(s)), f);
@@ -181,18 +175,50 @@ TSL_AVX2 int AddSatRow32(uint32_t* d, const uint32_t* s, int n) {
   return i;
 }
 
-TSL_AVX2 int AddSatRow16(uint16_t* d, const uint16_t* s, int n) {
-  using F = R5G6B5;
+// R5G6B5 rules without floats work on sixteen 16-bit lanes at once.
+TSL_AVX2 inline __m256i Load16(const uint16_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+TSL_AVX2 inline void Store16(uint16_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+TSL_AVX2 inline __m256i KeepWhereSourceZero16(__m256i result, __m256i d, __m256i s) {
+  return _mm256_blendv_epi8(result, d, _mm256_cmpeq_epi16(s, _mm256_setzero_si256()));
+}
+
+template <typename Blend>
+TSL_AVX2 inline int Rows16(uint16_t* d, const uint16_t* s, int n, Blend blend) {
   int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i sv = Load8(s + i), dv = Load8(d + i);
-    const __m256i r =
-        _mm256_or_si256(_mm256_or_si256(AddSatChannel<F::kRedShift, F::kRedMax>(dv, sv),
-                                        AddSatChannel<F::kGreenShift, F::kGreenMax>(dv, sv)),
-                        AddSatChannel<F::kBlueShift, F::kBlueMax>(dv, sv));
-    Store8(d + i, KeepWhereSourceZero(r, dv, sv));
+  for (; i + 16 <= n; i += 16) {
+    const __m256i sv = Load16(s + i), dv = Load16(d + i);
+    Store16(d + i, KeepWhereSourceZero16(blend(dv, sv), dv, sv));
   }
   return i;
+}
+
+template <int Shift, uint16_t Max>
+TSL_AVX2 inline __m256i AddSatChannel16(__m256i d, __m256i s) {
+  const __m256i max = _mm256_set1_epi16(static_cast<int16_t>(Max));
+  const __m256i dc = _mm256_and_si256(_mm256_srli_epi16(d, Shift), max);
+  const __m256i sc = _mm256_and_si256(_mm256_srli_epi16(s, Shift), max);
+  return _mm256_slli_epi16(_mm256_min_epu16(_mm256_add_epi16(dc, sc), max), Shift);
+}
+
+TSL_AVX2 int AddSatRow16(uint16_t* d, const uint16_t* s, int n) {
+  using F = R5G6B5;
+  return Rows16(d, s, n, [&](__m256i dv, __m256i sv) TSL_AVX2 {
+    return _mm256_or_si256(_mm256_or_si256(AddSatChannel16<F::kRedShift, F::kRedMax>(dv, sv),
+                                           AddSatChannel16<F::kGreenShift, F::kGreenMax>(dv, sv)),
+                           AddSatChannel16<F::kBlueShift, F::kBlueMax>(dv, sv));
+  });
+}
+
+TSL_AVX2 int HalfRow16(uint16_t* d, const uint16_t* s, int n) {
+  const __m256i mask = _mm256_set1_epi16(static_cast<int16_t>(R5G6B5::kHalfMask));
+  return Rows16(d, s, n, [&](__m256i dv, __m256i sv) TSL_AVX2 {
+    return _mm256_add_epi16(_mm256_and_si256(_mm256_srli_epi16(dv, 1), mask),
+                            _mm256_and_si256(_mm256_srli_epi16(sv, 1), mask));
+  });
 }
 
 template <typename F>
@@ -236,7 +262,7 @@ int HalfRowAvx2(uint32_t* d, const uint32_t* s, int n) {
   return HalfRow<X8R8G8B8>(d, s, n);
 }
 int HalfRowAvx2(uint16_t* d, const uint16_t* s, int n) {
-  return HalfRow<R5G6B5>(d, s, n);
+  return HalfRow16(d, s, n);
 }
 
 }  // namespace tsl::kernels
