@@ -73,6 +73,12 @@ TEST(DrawSpritesEndToEnd, DisplayTypesBlendOverTheBackgroundInBothDepths) {
     EXPECT_EQ(f.at(zx + 31, zy + 31), sprite);
     EXPECT_EQ(f.at(zx + 32, zy + 31), bg);
     EXPECT_EQ(f.at(zx - 1, zy), bg);
+
+    // Turned by 0 degrees at zoom 100: every non-zero source pixel at its own place.
+    EXPECT_EQ(f.at(120, 60), bg);
+    EXPECT_EQ(f.at(121, 60), sprite);
+    EXPECT_EQ(f.at(120 + kCell - 1, 60 + kCell - 1), sprite);
+    EXPECT_EQ(f.at(120 + kCell, 60), bg);
   }
 }
 

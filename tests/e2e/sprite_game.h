@@ -21,6 +21,7 @@ constexpr int kZoomedKeyed = 2;
 constexpr int kAlpha = 4;
 constexpr int kHalf = 5;
 constexpr int kAdd = 20;
+constexpr int kRotZoom = 7;
 
 constexpr kit::Rgb kBackground{10, 20, 30};
 constexpr kit::Rgb kSprite{200, 100, 50};
@@ -70,6 +71,7 @@ inline void WriteGame(const kit::GameDir& dir, bool color32) {
       Sprite(kAdd, 1, 0, 70, 8),
       Sprite(kHalf, 1, 0, 100, 8),
       Sprite(kZoomedKeyed, 1, 0, 48, 60).set("dSXsize", 32).set("dSYsize", 32),
+      Sprite(kRotZoom, 1, 0, 120, 60),  // no turn, full size: the cell as it is
   };
   events.trailer = {0, 0, kWidth, kHeight, 0};
   dir.writeEventFile("sprites.evt", events);
