@@ -194,4 +194,32 @@ bool StretchBlt(SurfaceView& dc, int dx, int dy, int dw, int dh, const Bitmap& s
   return true;
 }
 
+bool StretchBlt(SurfaceView& dc, int dx, int dy, int dw, int dh, const SurfaceView& src, int sx,
+                int sy, int sw, int sh) {
+  if (!KnownView(dc) || !KnownView(src) || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return false;
+  if (sx < 0 || sy < 0 || int64_t{sx} + sw > src.width || int64_t{sy} + sh > src.height) {
+    return false;
+  }
+  const bool same = dc.format == src.format;
+  const int bytes = BytesPerPixel(dc.format);
+  const int64_t firstCol = std::max<int64_t>(0, -int64_t{dx});
+  const int64_t endCol = std::min<int64_t>(dw, int64_t{dc.width} - dx);
+  const int64_t firstRow = std::max<int64_t>(0, -int64_t{dy});
+  const int64_t endRow = std::min<int64_t>(dh, int64_t{dc.height} - dy);
+  for (int64_t j = firstRow; j < endRow; ++j) {
+    const int srcRow = sy + static_cast<int>(j * sh / dh);
+    const int y = static_cast<int>(dy + j);
+    for (int64_t i = firstCol; i < endCol; ++i) {
+      const int srcCol = sx + static_cast<int>(i * sw / dw);
+      const int x = static_cast<int>(dx + i);
+      if (same) {
+        std::memcpy(PixelAddress(dc, x, y), PixelAddress(src, srcCol, srcRow), bytes);
+      } else {
+        SetPixel(dc, x, y, GetPixel(src, srcCol, srcRow));
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace plat

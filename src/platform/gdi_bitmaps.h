@@ -51,5 +51,9 @@ ColorRef SetPixel(SurfaceView& dc, int x, int y, ColorRef colour);
 // rectangle does not lie inside the bitmap.
 bool StretchBlt(SurfaceView& dc, int dx, int dy, int dw, int dh, const Bitmap& src, int sx, int sy,
                 int sw, int sh);
+// The same from another device context: pixels of the same format are copied as they are, others
+// through their colour (GetPixel, then SetPixel).
+bool StretchBlt(SurfaceView& dc, int dx, int dy, int dw, int dh, const SurfaceView& src, int sx,
+                int sy, int sw, int sh);
 
 }  // namespace plat

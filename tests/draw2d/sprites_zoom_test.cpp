@@ -62,6 +62,33 @@ TEST(SpriteZoom, FrameIsStretchedAndCentredOnTheCell) {
     }
 }
 
+TEST(SpriteZoom, WithoutTheBlitterStretchTheBufferGivesTheSamePicture) {
+  for (int bits : {32, 16})
+    for (const ZoomKind& k : {kKinds[0], kKinds[5]}) {
+      SpriteFixture f;
+      f.Make(bits);
+      f.e.draw2d.display.stretchCapable = 0;
+      MakeTestObject(f.e, 0, 16, 12, "buffer");
+      f.Image(Copy::Software, 3, 2, Image(bits));
+      f.Cell(6.0f, 5.0f, 2, 2, {1, 0, 3, 2});
+      CharacterBody& c = f.Sprite();
+      c.dSXsize = 4.0f;
+      c.dSYsize = 6.9f;
+      c.dBlend = k.dBlend;
+      const std::vector<uint32_t> img = Image(bits);
+      std::vector<uint32_t> expected = f.Snapshot();
+      for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 4; ++i) {
+          const uint32_t s = img[size_t(j / 3 * 3 + 1 + i / 2)];
+          if (s == 0 && k.keyedOrBlended) continue;
+          uint32_t& d = f.At(expected, 5 + i, 3 + j);
+          d = k.blended ? f.Blended(k.blend, d, s, static_cast<float>(k.dBlend) * 0.01f) : s;
+        }
+      f.Draw(k.slot);
+      f.ExpectBack(expected, "slot " + std::to_string(k.slot) + " " + std::to_string(bits));
+    }
+}
+
 TEST(SpriteZoom, ShrinkingCentresWithAnArithmeticShift) {
   // zw - w = 1 - 4 = -3, and -3 >> 1 = -2: the column lands at x + 2 (a division would give 1).
   SpriteFixture f;

@@ -7,6 +7,7 @@
 #include "draw2d/sprites/sprite_blends.h"
 #include "draw2d/sprites/sprite_fields.h"
 #include "engine.h"
+#include "platform/gdi_bitmaps.h"
 #include "runtime/vars/value_conversions.h"
 
 namespace tsl {
@@ -61,15 +62,40 @@ void DrawZoomedBlend(Engine& e, int ev, SpriteBlend blend, int bits) {
 
 }  // namespace
 
+namespace {
+
+// Without the blitter's stretch: through device contexts into the Buffer (internal object 0), then
+// a plain copy of the Buffer's rectangle to the top left of the render target.
+bool ZoomThroughBuffer(Engine& e, plat::Surface& image, plat::Rect from, plat::Rect to) {
+  ScreenState& d = e.draw2d.display;
+  plat::Surface* const buffer = ObjectSurface(e, 0);
+  if (buffer == nullptr) return false;
+  plat::SurfaceView bufferDc, imageDc;
+  if (d.surfaces->GetDC(*buffer, &bufferDc) != plat::SurfaceResult::Ok) return false;
+  if (d.surfaces->GetDC(image, &imageDc) != plat::SurfaceResult::Ok) {
+    d.surfaces->ReleaseDC(*buffer);
+    return false;
+  }
+  const bool stretched = plat::StretchBlt(bufferDc, 0, 0, to.right, to.bottom, imageDc, from.left,
+                                          from.top, from.Width(), from.Height());
+  d.surfaces->ReleaseDC(image);
+  d.surfaces->ReleaseDC(*buffer);
+  if (!stretched) return false;
+  const plat::SurfaceResult r =
+      d.surfaces->BltFast(*d.backBuffer, 0, 0, *buffer, &to, plat::kBltNone);
+  if (r == plat::SurfaceResult::SurfaceLost) vnDraw::RestoreSurfaces(e);
+  return r == plat::SurfaceResult::Ok;
+}
+
+}  // namespace
+
 bool ZoomToWork(Engine& e, int object, kernels::Rect source, int width, int height) {
   ScreenState& d = e.draw2d.display;
   plat::Surface* const src = ObjectSurface(e, object);
   if (d.surfaces == nullptr || src == nullptr || d.backBuffer == nullptr) return false;
-  // Stand-in: without the stretch capability the stretch goes through device contexts of the
-  // Buffer and the image and a plain blit from the Buffer; the software display always has the
-  // capability, so both take the surface stretch.
   const plat::Rect from{source.left, source.top, source.right, source.bottom};
   const plat::Rect to{0, 0, width, height};
+  if (d.stretchCapable == 0) return ZoomThroughBuffer(e, *src, from, to);
   const plat::SurfaceResult r = d.surfaces->Blt(*d.backBuffer, &to, *src, &from, plat::kBltNone);
   if (r == plat::SurfaceResult::SurfaceLost) vnDraw::RestoreSurfaces(e);
   return r == plat::SurfaceResult::Ok;
