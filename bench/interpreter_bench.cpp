@@ -201,6 +201,12 @@ enum : int {
 
 constexpr int kArrayEvents = 4;  // 1024 elements after the container
 
+// A script line; the parameters left out are 0.
+constexpr tsl::CommandRecord Line(int32_t command, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0,
+                                  int32_t p4 = 0) {
+  return {command, p1, p2, p3, p4};
+}
+
 // Every value stays bounded frame after frame: the array elements tend to 2, the damped thrust to
 // a speed of 2.5, positions wrap round the 640 x 480 screen, the random walk is clamped.
 void FillScript(tsl::ScriptBody& s, int arrayBase) {
@@ -211,56 +217,56 @@ void FillScript(tsl::ScriptBody& s, int arrayBase) {
   const int l0 = kL0, l1 = kL0 + 1, l2 = kL0 + 2, l3 = kL0 + 3;
   const int b1 = kB0 + 1, b2 = kB0 + 2;
   const tsl::CommandRecord lines[tsl::kScriptLines] = {
-      {kFirstRun, 0, 6},                   // 0: later runs go on at line 6
-      {kRandom, f1, 0, 25600},             // 1: a direction of 0 to 256
-      {kSetDirSpeed256, 0, f1, 150},       // 2: speed 1.5 along it
-      {kSetVar, f0, 0, 98},                // 3: the damping factor 0.98
-      {kRandom, kXnpos, 0, 64000},         // 4
-      {kRandom, kYnpos, 0, 48000},         // 5
-      {kAddCmd, i0, 0, 100},               // 6: frame counter
-      {kMod, i1, i0, 0, 102400},           // 7: i1 := i0 mod 1024
-      {kArrayGet, f2, arrayBase, i1},      // 8: f2 := a[i1]
-      {kMulCmd, f2, 0, 50, f3},            // 9: f3 := f2 x 0.5
-      {kAddCmd, f3, 0, 100},               // 10: f3 += 1
-      {kArraySetAt, arrayBase, i1, f3},    // 11: a[i1] := f3
-      {kSin, f4, f2},                      // 12
-      {kCos, f5, f4},                      // 13
-      {kSqrt, f6, f5},                     // 14
-      {kAtan2, f7, kXadd, kYadd},          // 15
-      {kHypot, f8, kXadd, kYadd},          // 16
-      {kPow, f9, f8, 0, 200},              // 17: f9 := f8 squared
-      {kRandom, f10, -100, 100},           // 18
-      {kAddRandom, f11, -50, 50},          // 19: a random walk
-      {kClamp, f11, 0, 1000},              // 20: within 10 of 0
-      {kAddSpeedDir256, 0, l0, 5, f0},     // 21: velocity x 0.98 + 0.05 along l0
-      {kTurnAndAccelerate, 3},             // 22: the polar direction turns
-      {kAngleTo256, 0, 0, l1},             // 23: towards event 0
-      {kDistanceTo, l2, 0, 0},             // 24
-      {kVelocityDir16, l3},                // 25
-      {kAddCmd, l0, 0, 100},               // 26: the thrust turns
-      {kAnd, l0, l0, 255},                 // 27
-      {kMoveByVelocity},                   // 28
-      {kIfLess, kXnpos, 0, 0, 41},         // 29: wrap round the screen
-      {kIfGreater, kXnpos, 0, 64000, 43},  // 30
-      {kIfLess, kYnpos, 0, 0, 45},         // 31
-      {kIfGreater, kYnpos, 0, 48000, 47},  // 32
-      {kSetVar, i2, 0, 0},                 // 33
-      {kMulCmd, f6, 0, 99},                // 34: run four times by the loop
-      {kLoop, i2, 3, 34},                  // 35
-      {kIfGreaterEqual, f9, 0, 400},       // 36: cRetVal := f9 >= 4
-      {kIf, kRetVal, 38, 39},              // 37
-      {kXor, b1, b1, 1},                   // 38
-      {kOr, b2, b1, 6},                    // 39
-      {kEnd},                              // 40
-      {kSetVar, kXnpos, 0, 64000},         // 41
-      {kGoto, 31},                         // 42
-      {kSetVar, kXnpos, 0, 0},             // 43
-      {kGoto, 31},                         // 44
-      {kSetVar, kYnpos, 0, 48000},         // 45
-      {kGoto, 33},                         // 46
-      {kSetVar, kYnpos, 0, 0},             // 47
-      {kGoto, 33},                         // 48
-      {kEnd},                              // 49
+      Line(kFirstRun, 0, 6),                   // 0: later runs go on at line 6
+      Line(kRandom, f1, 0, 25600),             // 1: a direction of 0 to 256
+      Line(kSetDirSpeed256, 0, f1, 150),       // 2: speed 1.5 along it
+      Line(kSetVar, f0, 0, 98),                // 3: the damping factor 0.98
+      Line(kRandom, kXnpos, 0, 64000),         // 4
+      Line(kRandom, kYnpos, 0, 48000),         // 5
+      Line(kAddCmd, i0, 0, 100),               // 6: frame counter
+      Line(kMod, i1, i0, 0, 102400),           // 7: i1 := i0 mod 1024
+      Line(kArrayGet, f2, arrayBase, i1),      // 8: f2 := a[i1]
+      Line(kMulCmd, f2, 0, 50, f3),            // 9: f3 := f2 x 0.5
+      Line(kAddCmd, f3, 0, 100),               // 10: f3 += 1
+      Line(kArraySetAt, arrayBase, i1, f3),    // 11: a[i1] := f3
+      Line(kSin, f4, f2),                      // 12
+      Line(kCos, f5, f4),                      // 13
+      Line(kSqrt, f6, f5),                     // 14
+      Line(kAtan2, f7, kXadd, kYadd),          // 15
+      Line(kHypot, f8, kXadd, kYadd),          // 16
+      Line(kPow, f9, f8, 0, 200),              // 17: f9 := f8 squared
+      Line(kRandom, f10, -100, 100),           // 18
+      Line(kAddRandom, f11, -50, 50),          // 19: a random walk
+      Line(kClamp, f11, 0, 1000),              // 20: within 10 of 0
+      Line(kAddSpeedDir256, 0, l0, 5, f0),     // 21: velocity x 0.98 + 0.05 along l0
+      Line(kTurnAndAccelerate, 3),             // 22: the polar direction turns
+      Line(kAngleTo256, 0, 0, l1),             // 23: towards event 0
+      Line(kDistanceTo, l2, 0, 0),             // 24
+      Line(kVelocityDir16, l3),                // 25
+      Line(kAddCmd, l0, 0, 100),               // 26: the thrust turns
+      Line(kAnd, l0, l0, 255),                 // 27
+      Line(kMoveByVelocity),                   // 28
+      Line(kIfLess, kXnpos, 0, 0, 41),         // 29: wrap round the screen
+      Line(kIfGreater, kXnpos, 0, 64000, 43),  // 30
+      Line(kIfLess, kYnpos, 0, 0, 45),         // 31
+      Line(kIfGreater, kYnpos, 0, 48000, 47),  // 32
+      Line(kSetVar, i2, 0, 0),                 // 33
+      Line(kMulCmd, f6, 0, 99),                // 34: run four times by the loop
+      Line(kLoop, i2, 3, 34),                  // 35
+      Line(kIfGreaterEqual, f9, 0, 400),       // 36: cRetVal := f9 >= 4
+      Line(kIf, kRetVal, 38, 39),              // 37
+      Line(kXor, b1, b1, 1),                   // 38
+      Line(kOr, b2, b1, 6),                    // 39
+      Line(kEnd),                              // 40
+      Line(kSetVar, kXnpos, 0, 64000),         // 41
+      Line(kGoto, 31),                         // 42
+      Line(kSetVar, kXnpos, 0, 0),             // 43
+      Line(kGoto, 31),                         // 44
+      Line(kSetVar, kYnpos, 0, 48000),         // 45
+      Line(kGoto, 33),                         // 46
+      Line(kSetVar, kYnpos, 0, 0),             // 47
+      Line(kGoto, 33),                         // 48
+      Line(kEnd),                              // 49
   };
   for (int k = 0; k < tsl::kScriptLines; ++k) s.lines[k] = lines[k];
 }

@@ -86,6 +86,13 @@ struct DrawObjectTable {
   int sysFontObject = 0;
 };
 
+// What text drawing keeps between its calls: the text colour (COLORREF) and the height of the
+// font selected last.
+struct TextState {
+  uint32_t color = 0;
+  int32_t fontHeight = 0;
+};
+
 struct Draw2dState {
   RoutineTable<DrawFn, kDrawFnCount> drawFns;
   RoutineTable<MapDrawFn, kMapDrawCount> mapDraws;
@@ -95,6 +102,7 @@ struct Draw2dState {
   DrawObjectTable objects;
   kernels::Rect clip;                  // every 2D drawing stays inside it
   std::unique_ptr<plat::Fonts> fonts;  // the GDI fonts; made by the screen set-up
+  TextState text;
 };
 
 }  // namespace tsl

@@ -58,6 +58,9 @@ TEST(ScreenProgress, LinesAreDarkGreyTextAtTheBottomLeft) {
     e.shell.window.fullScreenFlag = 0;
     ASSERT_EQ(vnDraw::Screen(e), 1) << depth;
     EXPECT_TRUE(host.boxes.empty()) << depth;
+    // The lines leave their size and colour as the text drawing's current ones.
+    EXPECT_EQ(e.draw2d.text.fontHeight, 12) << depth;
+    EXPECT_EQ(e.draw2d.text.color, 0x404040u) << depth;
     // Sound, Music, CD, System, Joystick, OK.
     ASSERT_EQ(host.frames.size(), 6u) << depth;
     int previousRight = -1;

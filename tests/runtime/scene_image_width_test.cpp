@@ -43,7 +43,9 @@ TEST(SceneImageWidth, TheFirstCopyLoadedGivesTheWidth) {
     f.Copies(1, c.display, c.texture, c.software);
     int width = -1;
     EXPECT_EQ(SceneImageWidth(f.e, 1, width), c.found) << c.display << c.texture << c.software;
-    if (c.found) EXPECT_EQ(width, c.width);
+    if (c.found) {
+      EXPECT_EQ(width, c.width);
+    }
     EXPECT_FALSE(SceneImageWidth(f.e, 0, width)) << "image 0 has no copy";
   }
   WidthFixture f;

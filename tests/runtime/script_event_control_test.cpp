@@ -509,7 +509,9 @@ TEST(ScriptEventControl, SpawnModesPlaceAtTheRunningEvent) {
     EXPECT_EQ(c.startDepth, k.depth) << k.name;
     EXPECT_EQ(c.cXadd, k.xadd) << k.name;
     EXPECT_EQ(c.cZadd, k.zadd) << k.name;
-    if (k.mode == 1 || k.mode == 3) EXPECT_EQ(c.cXpos, k.x) << k.name;
+    if (k.mode == 1 || k.mode == 3) {
+      EXPECT_EQ(c.cXpos, k.x) << k.name;
+    }
   }
   // Spawning at self passes over a stopped character that has a parent.
   Events f;

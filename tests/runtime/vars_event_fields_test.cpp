@@ -108,7 +108,9 @@ TEST(VarsEventFields, AliasesShareTheirField) {
       const float v = 50.0f + writer;
       f.Set(b, writer, v);
       for (int reader : group) {
-        if (reader != 0) EXPECT_EQ(f.Get(b, reader), v) << writer << " -> " << reader;
+        if (reader != 0) {
+          EXPECT_EQ(f.Get(b, reader), v) << writer << " -> " << reader;
+        }
       }
     }
   }

@@ -68,7 +68,9 @@ TEST_F(LoaderTest, FailurePathsByRecordOrder) {
     EXPECT_EQ(E().shell.quitFlag, c.quit) << c.name;
     if (c.results.back() == -1) {
       EXPECT_TRUE(L().imageNeeds.empty()) << c.name;
-      if (c.results.size() == 1) EXPECT_EQ(L().progress.step, 2) << c.name;
+      if (c.results.size() == 1) {
+        EXPECT_EQ(L().progress.step, 2) << c.name;
+      }
     }
     ReleaseScene(E());
   }

@@ -1,6 +1,7 @@
 // The scene-0 settings and the late options that override them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -32,7 +33,7 @@ class ShellSettings : public ::testing::Test {
       SceneRecord s{};
       s.scene = r.scene;
       s.kind = r.kind;
-      std::strncpy(s.name, r.name, sizeof s.name);
+      std::memcpy(s.name, r.name, std::min(std::strlen(r.name), sizeof s.name));
       list.push_back(s);
     }
     engine->shell.settings = StartupSettings{};

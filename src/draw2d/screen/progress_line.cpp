@@ -20,6 +20,9 @@ constexpr int kProgressLift = 13;  // the line's top above the bottom of the bac
 }  // namespace
 
 void DrawProgressText(Engine& e, std::string_view text) {
+  // The line's font size and colour become the text drawing's current ones.
+  e.draw2d.text.fontHeight = kProgressHeight;
+  e.draw2d.text.color = kProgressColour;
   ScreenState& d = e.draw2d.display;
   plat::Fonts* fonts = e.draw2d.fonts.get();
   if (fonts == nullptr || !d.surfaces || d.backBuffer == nullptr) return;
