@@ -110,18 +110,7 @@ TSL_AVX2 inline __m256i TailMask(int left) {
 
 template <typename Blend>
 TSL_AVX2 inline void Row32(uint32_t* d, const uint32_t* s, int n, Blend blend) {
-  int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m256i sv0 = Load8(s + i), dv0 = Load8(d + i);
-    const __m256i sv1 = Load8(s + i + 8), dv1 = Load8(d + i + 8);
-    const __m256i r0 = blend(dv0, sv0), r1 = blend(dv1, sv1);
-    Store8(d + i, KeepWhereSourceZero(r0, dv0, sv0));
-    Store8(d + i + 8, KeepWhereSourceZero(r1, dv1, sv1));
-  }
-  for (; i + 8 <= n; i += 8) {
-    const __m256i sv = Load8(s + i), dv = Load8(d + i);
-    Store8(d + i, KeepWhereSourceZero(blend(dv, sv), dv, sv));
-  }
+  const int i = Rows8(d, s, n, blend);
   if (i < n) {
     const __m256i m = TailMask(n - i);
     const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), m);
@@ -166,13 +155,9 @@ TSL_AVX2 int AddRow32(uint32_t* d, const uint32_t* s, int n, float f) {
 TSL_AVX2 int AddSatRow32(uint32_t* d, const uint32_t* s, int n) {
   // Eight-bit channels: the clamped sum is the saturating byte add; the fourth byte becomes 0.
   const __m256i channels = _mm256_set1_epi32(0x00FFFFFF);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i sv = Load8(s + i), dv = Load8(d + i);
-    const __m256i r = _mm256_and_si256(_mm256_adds_epu8(dv, sv), channels);
-    Store8(d + i, KeepWhereSourceZero(r, dv, sv));
-  }
-  return i;
+  return Rows8(d, s, n, [&](__m256i dv, __m256i sv) TSL_AVX2 {
+    return _mm256_and_si256(_mm256_adds_epu8(dv, sv), channels);
+  });
 }
 
 // R5G6B5 rules without floats work on sixteen 16-bit lanes at once.
@@ -221,17 +206,12 @@ TSL_AVX2 int HalfRow16(uint16_t* d, const uint16_t* s, int n) {
   });
 }
 
-template <typename F>
-TSL_AVX2 int HalfRow(typename F::Pixel* d, const typename F::Pixel* s, int n) {
-  const __m256i mask = _mm256_set1_epi32(static_cast<int32_t>(uint32_t{F::kHalfMask}));
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m256i sv = Load8(s + i), dv = Load8(d + i);
-    const __m256i r = _mm256_add_epi32(_mm256_and_si256(_mm256_srli_epi32(dv, 1), mask),
-                                       _mm256_and_si256(_mm256_srli_epi32(sv, 1), mask));
-    Store8(d + i, KeepWhereSourceZero(r, dv, sv));
-  }
-  return i;
+TSL_AVX2 int HalfRow32(uint32_t* d, const uint32_t* s, int n) {
+  const __m256i mask = _mm256_set1_epi32(static_cast<int32_t>(X8R8G8B8::kHalfMask));
+  return Rows8(d, s, n, [&](__m256i dv, __m256i sv) TSL_AVX2 {
+    return _mm256_add_epi32(_mm256_and_si256(_mm256_srli_epi32(dv, 1), mask),
+                            _mm256_and_si256(_mm256_srli_epi32(sv, 1), mask));
+  });
 }
 
 }  // namespace
@@ -259,7 +239,7 @@ int AlphaRowAvx2(uint16_t* d, const uint16_t* s, int n, float f, float g) {
   return AlphaRow<R5G6B5>(d, s, n, f, g);
 }
 int HalfRowAvx2(uint32_t* d, const uint32_t* s, int n) {
-  return HalfRow<X8R8G8B8>(d, s, n);
+  return HalfRow32(d, s, n);
 }
 int HalfRowAvx2(uint16_t* d, const uint16_t* s, int n) {
   return HalfRow16(d, s, n);
