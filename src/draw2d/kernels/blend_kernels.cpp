@@ -4,6 +4,7 @@
 #include "draw2d/kernels/blend_rules.h"
 #include "draw2d/kernels/kernel_frame.h"
 #include "draw2d/kernels/pixel_formats.h"
+#include "draw2d/kernels/row_rules.h"
 
 namespace tsl::kernels {
 namespace {
@@ -22,18 +23,9 @@ void ForEachRow(PixelView<Pixel> dst, Rect clip, int32_t x, int32_t y, PixelView
 template <typename F>
 void AddKernel(PixelView<typename F::Pixel> dst, Rect clip, int32_t x, int32_t y, float f,
                PixelView<const typename F::Pixel> src, Rect source) {
-  if (CpuHasAvx2()) {
-    ForEachRow(dst, clip, x, y, src, source, [&](auto* d, const auto* s, int n) {
-      for (int i = AddRowAvx2(d, s, n, f); i < n; ++i)
-        if (s[i] != 0) d[i] = AddPixel<F>(d[i], s[i], f);
-    });
-    return;
-  }
-  const AddTable table(f);
-  ForEachRow(dst, clip, x, y, src, source, [&](auto* d, const auto* s, int n) {
-    for (int i = 0; i < n; ++i)
-      if (s[i] != 0) d[i] = AddPixel<F>(d[i], s[i], table);
-  });
+  const AddRowRule<F> rule(f);
+  ForEachRow(dst, clip, x, y, src, source,
+             [&](auto* d, const auto* s, int n) { rule.Row(d, s, n); });
 }
 
 template <typename F>
@@ -49,19 +41,9 @@ void AddSatKernel(PixelView<typename F::Pixel> dst, Rect clip, int32_t x, int32_
 template <typename F>
 void AlphaKernel(PixelView<typename F::Pixel> dst, Rect clip, int32_t x, int32_t y, float f,
                  PixelView<const typename F::Pixel> src, Rect source) {
-  const float g = 1.0f - f;
-  if (CpuHasAvx2()) {
-    ForEachRow(dst, clip, x, y, src, source, [&](auto* d, const auto* s, int n) {
-      for (int i = AlphaRowAvx2(d, s, n, f, g); i < n; ++i)
-        if (s[i] != 0) d[i] = AlphaPixel<F>(d[i], s[i], f, g);
-    });
-    return;
-  }
-  const AlphaTables tables(f, g);
-  ForEachRow(dst, clip, x, y, src, source, [&](auto* d, const auto* s, int n) {
-    for (int i = 0; i < n; ++i)
-      if (s[i] != 0) d[i] = AlphaPixel<F>(d[i], s[i], tables);
-  });
+  const AlphaRowRule<F> rule(f);
+  ForEachRow(dst, clip, x, y, src, source,
+             [&](auto* d, const auto* s, int n) { rule.Row(d, s, n); });
 }
 
 template <typename F>

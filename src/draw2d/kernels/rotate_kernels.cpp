@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/float_to_int.h"
-#include "draw2d/kernels/blend_rows_avx2.h"
 #include "draw2d/kernels/blend_rules.h"
 #include "draw2d/kernels/kernel_frame.h"
 #include "draw2d/kernels/pixel_formats.h"
+#include "draw2d/kernels/row_rules.h"
 
 namespace tsl::kernels {
 namespace {
@@ -173,29 +173,15 @@ struct CopyRule {
 };
 
 template <typename F>
-struct AlphaRule {
+struct AlphaRule : AlphaRowRule<F> {
   static constexpr bool kBlendsRows = true;
-  float f, g;
-  AlphaTables tables;
-  bool wide = CpuHasAvx2();
-  explicit AlphaRule(float factor) : f(factor), g(1.0f - factor), tables(f, g) {}
-  void Row(typename F::Pixel* d, const typename F::Pixel* s, int n) const {
-    for (int i = wide ? AlphaRowAvx2(d, s, n, f, g) : 0; i < n; ++i)
-      if (s[i] != 0) d[i] = AlphaPixel<F>(d[i], s[i], tables);
-  }
+  using AlphaRowRule<F>::AlphaRowRule;
 };
 
 template <typename F>
-struct AddRule {
+struct AddRule : AddRowRule<F> {
   static constexpr bool kBlendsRows = true;
-  float f;
-  AddTable table;
-  bool wide = CpuHasAvx2();
-  explicit AddRule(float factor) : f(factor), table(factor) {}
-  void Row(typename F::Pixel* d, const typename F::Pixel* s, int n) const {
-    for (int i = wide ? AddRowAvx2(d, s, n, f) : 0; i < n; ++i)
-      if (s[i] != 0) d[i] = AddPixel<F>(d[i], s[i], table);
-  }
+  using AddRowRule<F>::AddRowRule;
 };
 
 }  // namespace
