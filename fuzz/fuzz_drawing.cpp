@@ -17,12 +17,12 @@
 #include "runtime/event_numbers.h"
 #include "runtime/event_step.h"
 #include "runtime/move_kinds.h"
-#include "shell/math/direction_tables.h"
-#include "shell/math/sine_tables.h"
 
 namespace {
 
 using namespace tsl;
+using tsl::fuzz::BuiltAngles;
+using tsl::fuzz::Take;
 
 constexpr int kScreenWidth = 64;
 constexpr int kScreenHeight = 48;
@@ -31,25 +31,6 @@ constexpr int kEvents = 6;
 constexpr int kFrames = 3;
 constexpr int kWorkObject = 4;
 constexpr int kFirstImage = 5;
-
-const AngleState& BuiltAngles() {
-  static const AngleState* angles = [] {
-    auto* a = new AngleState;
-    FillSineTables(*a);
-    BuildDirectionTables(*a);
-    return a;
-  }();
-  return *angles;
-}
-
-// Copies the next bytes of the input into `dst` (zeros once the input runs out).
-void Take(const uint8_t*& data, size_t& size, void* dst, size_t n) {
-  const size_t k = std::min(n, size);
-  if (k == 0) return;
-  std::memcpy(dst, data, k);
-  data += k;
-  size -= k;
-}
 
 uint8_t Byte(const uint8_t*& data, size_t& size) {
   uint8_t b = 0;

@@ -5,13 +5,17 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "engine.h"
 #include "platform/null_host.h"
+#include "shell/math/direction_tables.h"
+#include "shell/math/sine_tables.h"
 
 namespace tsl::fuzz {
 
@@ -38,6 +42,26 @@ inline void WriteInput(const char* name, const uint8_t* data, size_t size) {
   if (f == nullptr) abort();
   if (size > 0 && std::fwrite(data, 1, size, f) != size) abort();
   std::fclose(f);
+}
+
+// The angle tables take a while to build; every engine gets a copy.
+inline const AngleState& BuiltAngles() {
+  static const AngleState* angles = [] {
+    auto* a = new AngleState;
+    FillSineTables(*a);
+    BuildDirectionTables(*a);
+    return a;
+  }();
+  return *angles;
+}
+
+// Copies the next bytes of the input into `dst` (zeros once the input runs out).
+inline void Take(const uint8_t*& data, size_t& size, void* dst, size_t n) {
+  const size_t k = std::min(n, size);
+  if (k == 0) return;
+  std::memcpy(dst, data, k);
+  data += k;
+  size -= k;
 }
 
 }  // namespace tsl::fuzz

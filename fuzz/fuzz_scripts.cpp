@@ -14,35 +14,16 @@
 #include "runtime/move_kinds.h"
 #include "runtime/script/command_table.h"
 #include "runtime/vars/variable_tables.h"
-#include "shell/math/direction_tables.h"
-#include "shell/math/sine_tables.h"
 
 namespace {
 
 using namespace tsl;
+using tsl::fuzz::BuiltAngles;
+using tsl::fuzz::Take;
 
 constexpr int kCharacters = 4;
 constexpr int kEvents = 2 * kCharacters;
 constexpr int kFrames = 4;
-
-// The angle tables take a while to build; every engine gets a copy.
-const AngleState& BuiltAngles() {
-  static const AngleState* angles = [] {
-    auto* a = new AngleState;
-    FillSineTables(*a);
-    BuildDirectionTables(*a);
-    return a;
-  }();
-  return *angles;
-}
-
-// Copies the next bytes of the input into `dst` (zeros once the input runs out).
-void Take(const uint8_t*& data, size_t& size, void* dst, size_t n) {
-  const size_t k = std::min(n, size);
-  std::memcpy(dst, data, k);
-  data += k;
-  size -= k;
-}
 
 }  // namespace
 
