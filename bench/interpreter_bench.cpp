@@ -65,6 +65,28 @@ enum : int { kAdd = 14, kMul = 15, kSub = 32, kDiv = 98 };
 
 // A mix of the four operations on the event's floats, with literals and variables, writing back
 // and into other slots, so that the values stay bounded frame after frame.
+// The tables a scripted frame needs; nothing is drawn.
+void RegisterScriptTables(tsl::Engine& e) {
+  tsl::RegisterEventKindRoutines(e);
+  e.draw2d.drawFns.Fill(tsl::NoDraw);
+  tsl::RegisterMoveKinds(e);
+  tsl::RegisterCommands(e);
+  tsl::RegisterVariableGetters(e);
+  tsl::RegisterVariableSetters(e);
+}
+
+// Events 0 to kCharacters - 1: active characters that each run the script of `container`.
+void PlaceScriptedCharacters(tsl::SceneData& s, int container) {
+  for (int i = 0; i < kCharacters; ++i) {
+    tsl::EventRecord& r = s.events[i];
+    r.kind = tsl::kKindCharacter;
+    r.state = tsl::kStateActive;
+    r.body.character.moveKind = tsl::kMoveScriptOnly;
+    r.body.character.scriptContainer = container;
+    r.body.character.cScrCnt = 1;
+  }
+}
+
 void FillScript(tsl::ScriptBody& s) {
   for (int k = 0; k < kLines; ++k) {
     const int a = kF0 + 1 + (k % 5);  // f1 to f5
@@ -96,25 +118,13 @@ struct Scene {
 
   Scene() {
     tsl::Engine& e = *engine;
-    tsl::RegisterEventKindRoutines(e);
-    e.draw2d.drawFns.Fill(tsl::NoDraw);
-    tsl::RegisterMoveKinds(e);
-    tsl::RegisterCommands(e);
-    tsl::RegisterVariableGetters(e);
-    tsl::RegisterVariableSetters(e);
+    RegisterScriptTables(e);
     tsl::SceneData& s = e.runtime.scene;
     const int n = kCharacters + 1;  // the container last
     s.events.assign(n + 1, tsl::EventRecord{});
     s.header.eventCount = n;
     s.header.mainCount = n;
-    for (int i = 0; i < kCharacters; ++i) {
-      tsl::EventRecord& r = s.events[i];
-      r.kind = tsl::kKindCharacter;
-      r.state = tsl::kStateActive;
-      r.body.character.moveKind = tsl::kMoveScriptOnly;
-      r.body.character.scriptContainer = kCharacters;
-      r.body.character.cScrCnt = 1;
-    }
+    PlaceScriptedCharacters(s, kCharacters);
     tsl::EventRecord& box = s.events[kCharacters];
     box.kind = tsl::kKindScript;
     box.state = tsl::kStateRemoved;
@@ -277,12 +287,7 @@ struct Scene {
 
   Scene() {
     tsl::Engine& e = *engine;
-    tsl::RegisterEventKindRoutines(e);
-    e.draw2d.drawFns.Fill(tsl::NoDraw);
-    tsl::RegisterMoveKinds(e);
-    tsl::RegisterCommands(e);
-    tsl::RegisterVariableGetters(e);
-    tsl::RegisterVariableSetters(e);
+    RegisterScriptTables(e);
     tsl::BuildDirectionTables(e.shell.angles);
     tsl::FillSineTables(e.shell.angles);
     tsl::SceneData& s = e.runtime.scene;
@@ -292,14 +297,7 @@ struct Scene {
     s.events.assign(n + 1, tsl::EventRecord{});
     s.header.eventCount = n;
     s.header.mainCount = n;
-    for (int i = 0; i < kCharacters; ++i) {
-      tsl::EventRecord& r = s.events[i];
-      r.kind = tsl::kKindCharacter;
-      r.state = tsl::kStateActive;
-      r.body.character.moveKind = tsl::kMoveScriptOnly;
-      r.body.character.scriptContainer = container;
-      r.body.character.cScrCnt = 1;
-    }
+    PlaceScriptedCharacters(s, container);
     tsl::EventRecord& box = s.events[container];
     box.kind = tsl::kKindScript;
     box.state = tsl::kStateRemoved;
