@@ -48,7 +48,20 @@ plat::Surface* CreateSurfaceFromBitmap(Engine& e, std::string_view path, uint16_
   }
   if (bitmap == nullptr) return nullptr;
 
-  const plat::BitmapInfo info = plat::GetBitmapInfo(*bitmap);
+  plat::Surface* surface = nullptr;
+  if (CreateSurfaceForBitmap(e, *bitmap, object, kind, flags, textureFormat, width, height,
+                             &surface) != plat::SurfaceResult::Ok) {
+    return nullptr;
+  }
+  CopyBitmap(e, bitmap.get(), surface);
+  return surface;
+}
+
+plat::SurfaceResult CreateSurfaceForBitmap(Engine& e, const plat::Bitmap& bitmap, int object,
+                                           int kind, const TextureFlags& flags,
+                                           const TextureFormat* textureFormat, uint16_t* width,
+                                           uint16_t* height, plat::Surface** out) {
+  const plat::BitmapInfo info = plat::GetBitmapInfo(bitmap);
   if (object >= 0 && object < kDrawObjectCount) {
     e.draw2d.objects.imageSize[static_cast<size_t>(object)] = {info.width, info.height};
   }
@@ -58,12 +71,7 @@ plat::Surface* CreateSurfaceFromBitmap(Engine& e, std::string_view path, uint16_
   request.kind = kind;
   request.flags = flags;
   request.textureFormat = textureFormat;
-  plat::Surface* surface = nullptr;
-  if (CreateObjectSurface(e, request, width, height, &surface) != plat::SurfaceResult::Ok) {
-    return nullptr;
-  }
-  CopyBitmap(e, bitmap.get(), surface);
-  return surface;
+  return CreateObjectSurface(e, request, width, height, out);
 }
 
 plat::BitmapHandle LoadPngBitmap(Engine& e, std::string_view path) {

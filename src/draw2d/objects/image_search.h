@@ -20,6 +20,13 @@ plat::Surface* CreateSurfaceFromBitmap(Engine& e, std::string_view path, uint16_
                                        uint16_t* height, int kind, const TextureFlags& flags,
                                        const TextureFormat* textureFormat, int object);
 
+// A surface sized for the bitmap by the size rules (final size through width and height); the
+// image size of entry `object` := the bitmap's. The bitmap is not copied into it.
+plat::SurfaceResult CreateSurfaceForBitmap(Engine& e, const plat::Bitmap& bitmap, int object,
+                                           int kind, const TextureFlags& flags,
+                                           const TextureFormat* textureFormat, uint16_t* width,
+                                           uint16_t* height, plat::Surface** out);
+
 // The program's bitmap resource of that name (names compare ignoring ASCII case); null when none.
 plat::BitmapHandle LoadResourceBitmap(std::string_view name);
 

@@ -53,16 +53,9 @@ bool FillEntry(Engine& e, int object, std::string_view name, int kind, int* is32
     ShowUnreadable(e, name, kNotFoundCode, where);
     return false;
   }
-  const plat::BitmapInfo info = plat::GetBitmapInfo(*bitmap);
-  if (is32bit != nullptr && info.bitsPerPixel == 32) *is32bit = 1;
-  e.draw2d.objects.imageSize[static_cast<size_t>(object)] = {info.width, info.height};
-  ObjectSurfaceRequest request;
-  request.width = static_cast<uint32_t>(info.width);
-  request.height = static_cast<uint32_t>(info.height);
-  request.kind = memory;
-  request.flags = flags;
-  request.textureFormat = format;
-  const plat::SurfaceResult r = CreateObjectSurface(e, request, &o.width, &o.height, &o.surface);
+  if (is32bit != nullptr && plat::GetBitmapInfo(*bitmap).bitsPerPixel == 32) *is32bit = 1;
+  const plat::SurfaceResult r = CreateSurfaceForBitmap(e, *bitmap, object, memory, flags, format,
+                                                       &o.width, &o.height, &o.surface);
   if (r != plat::SurfaceResult::Ok) {
     ShowUnreadable(e, name, plat::SurfaceResultCode(r), where);
     return false;
